@@ -1,0 +1,19 @@
+// Shows a share of a sprite's picture, as a bar or as a clock's sweep. Anchored at its centre.
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+
+namespace engine {
+
+class ProgressTimer : public Node {
+ public:
+  enum class Fill { Rightwards, Leftwards, Upwards, Downwards, Clockwise, CounterClockwise };
+
+  explicit ProgressTimer(std::shared_ptr<Sprite> source, Fill fill = Fill::Clockwise);
+
+  void setFill(Fill fill);
+  float percent() const;
+  void setPercent(float percent);  // kept within 0 and 100
+};
+
+}  // namespace engine

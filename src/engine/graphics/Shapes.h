@@ -1,0 +1,15 @@
+// A node of filled convex polygons and straight lines.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Shapes : public Node {
+ public:
+  void addPolygon(std::vector<Point> corners, Color fill);
+  void addLine(Point from, Point to, float width, Color color);
+  void clear();
+};
+
+}  // namespace engine

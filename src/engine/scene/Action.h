@@ -1,0 +1,85 @@
+// Changes of a node over time, built from small pieces and handed to `Node::run`:
+//
+//   coin->run(act::sequence(act::moveBy(0.3f, {0, 30}).eased(ease::sineOut),
+//                           act::fadeTo(0.2f, 0), act::call([this] { OnLanded(); })));
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Node;
+struct Picture;
+
+// Maps elapsed time to progress, both 0 at the start and 1 at the end.
+using Easing = std::function<float(float)>;
+
+namespace ease {
+Easing in(float rate);  // t to the power of rate
+Easing out(float rate);
+Easing inOut(float rate);
+float sineIn(float t);
+float sineOut(float t);
+float sineInOut(float t);
+float cubicIn(float t);
+float cubicOut(float t);
+float cubicInOut(float t);
+float backOut(float t);
+float bounceOut(float t);
+float elasticOut(float t);
+}  // namespace ease
+
+// A description, cheap to copy: the same action may run on many nodes.
+class Action {
+ public:
+  struct Recipe;
+  explicit Action(std::shared_ptr<const Recipe> recipe);
+
+  Action eased(Easing easing) const;
+  Action repeated(int times) const;
+  Action forever() const;
+
+ private:
+  std::shared_ptr<const Recipe> recipe_;
+};
+
+// Durations are in seconds; zero or less completes in the next frame.
+namespace act {
+Action moveTo(float seconds, Point position);
+Action moveBy(float seconds, Point offset);
+Action jumpTo(float seconds, Point position, float height, int jumps);
+Action curveTo(float seconds, Point control1, Point control2, Point position);  // a cubic Bezier
+Action scaleTo(float seconds, float scale);
+Action scaleTo(float seconds, Point scale);
+Action rotateTo(float seconds, float degrees);
+Action rotateBy(float seconds, float degrees);
+Action fadeTo(float seconds, int opacity);
+Action tintTo(float seconds, Color color);
+// Calls `apply` with the progress, 0 to 1, in each frame.
+Action tween(float seconds, std::function<void(float)> apply);
+// Shows the pictures in turn on a sprite; `onFrame` gets the index of each as it appears.
+Action flipbook(std::vector<std::shared_ptr<const Picture>> pictures, float secondsEach,
+                std::function<void(int)> onFrame = {});
+Action wait(float seconds);
+Action show(bool visible);
+Action call(std::function<void()> callback);
+Action detach();
+
+Action sequence(std::vector<Action> steps);
+Action together(std::vector<Action> parts);
+template <class... More>
+Action sequence(Action first, More... more) {
+  return sequence(std::vector<Action>{std::move(first), std::move(more)...});
+}
+template <class... More>
+Action together(Action first, More... more) {
+  return together(std::vector<Action>{std::move(first), std::move(more)...});
+}
+}  // namespace act
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// One piece of music and any number of effects. Without a sound device everything is silent.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Audio {
+ public:
+  void prepareMusic(const std::string& file);
+  void playMusic(const std::string& file, bool loop);
+  void stopMusic();
+  void setMusicPaused(bool paused);
+  void setMusicVolume(float volume);  // 0 to 1
+
+  void prepareEffect(const std::string& file);
+  // Returns the number by which this playing of the effect can be stopped.
+  int playEffect(const std::string& file, bool loop);
+  void stopEffect(int instance);
+  void stopEffects();
+  void setEffectsPaused(bool paused);
+  void setEffectsVolume(float volume);
+
+  // Stops everything and frees the sounds.
+  void close();
+
+  // What was asked for, heard or not: the music now on ("" for none) and the latest effects.
+  const std::string& music() const;
+  const std::vector<std::string>& recentEffects() const;
+};
+
+Audio& audio();
+
+}  // namespace engine
