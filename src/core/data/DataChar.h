@@ -45,18 +45,18 @@ struct DataCustomer {
 struct DataEmotion {
   explicit DataEmotion(const JsonView& json);
 
-  engine::Vec2 timer;
-  engine::Vec2 gauge;
-  engine::Vec2 result;
-  engine::Vec2 balloon;
-  engine::Vec2 siren;
+  engine::Point timer;
+  engine::Point gauge;
+  engine::Point result;
+  engine::Point balloon;
+  engine::Point siren;
 };
 
 struct DataCharLayerData {
   explicit DataCharLayerData(const JsonView& json);  // [name, points]
 
   std::string name;
-  std::vector<engine::Vec2> points;
+  std::vector<engine::Point> points;
 };
 
 struct DataCharLayer {
@@ -69,7 +69,7 @@ struct DataCharLayer {
 };
 
 struct DataCharThumbFrame {
-  std::vector<engine::Vec2> points;
+  std::vector<engine::Point> points;
 };
 
 struct DataCharThumb {
@@ -107,9 +107,9 @@ struct DataChar {
   std::optional<DataReport> report;
   std::optional<DataEmotion> emotion;
   std::optional<DataCustomer> customer;
-  std::array<engine::Vec2, 4> eatStanding{};  // where the meal is held, by direction
-  std::array<engine::Vec2, 4> eatSitting{};
-  engine::Vec2 sitOffset;
+  std::array<engine::Point, 4> eatStanding{};  // where the meal is held, by direction
+  std::array<engine::Point, 4> eatSitting{};
+  engine::Point sitOffset;
   std::shared_ptr<const DataCharSpecial> special;
   std::string info;
   std::optional<DataCharLayer> charLayer;
