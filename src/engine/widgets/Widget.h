@@ -2,6 +2,8 @@
 // and can report the touches on it.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,12 +12,30 @@ class Widget : public Node {
  public:
   explicit Widget(Size size = {});
 
-  bool enabled() const;
+  // A widget takes no touches while it or a widget above it is disabled.
+  bool enabled() const { return enabled_; }
   virtual void setEnabled(bool enabled);
 
   // Makes the widget take touches. Ended means lifted inside it; lifted outside is Cancelled.
   void setTouchListener(std::function<void(Widget&, TouchPhase)> listener);
   void setTapListener(std::function<void()> listener);
+
+  // Whether the finger that the widget holds is inside it.
+  bool pressed() const { return pressed_; }
+  bool onTouch(const Touch& touch) override;
+
+ protected:
+  // Whether the widget may be used and a finger at this scene point is on it.
+  bool reachable(Point scenePoint) const;
+  virtual void report(TouchPhase phase);
+  void onLeaveScene() override;
+
+ private:
+  bool enabled_ = true;
+  bool pressed_ = false;
+  std::optional<int> finger_;
+  std::function<void(Widget&, TouchPhase)> touchListener_;
+  std::function<void()> tapListener_;
 };
 
 }  // namespace engine
