@@ -1,6 +1,7 @@
 // One piece of music and any number of effects. Without a sound device everything is silent.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@ namespace engine {
 
 class Audio {
  public:
+  Audio();
+  ~Audio();
+
   void prepareMusic(const std::string& file);
   void playMusic(const std::string& file, bool loop);
   void stopMusic();
@@ -28,6 +32,14 @@ class Audio {
   // What was asked for, heard or not: the music now on ("" for none) and the latest effects.
   const std::string& music() const;
   const std::vector<std::string>& recentEffects() const;
+
+ private:
+  class Mixer;
+
+  std::unique_ptr<Mixer> mixer_;  // none without a sound device
+  std::string music_;
+  std::vector<std::string> recentEffects_;
+  int lastInstance_ = 0;
 };
 
 Audio& audio();

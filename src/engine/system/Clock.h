@@ -17,6 +17,9 @@ class Clock {
   std::tm localTime() const;
   // Moves a virtual clock, forward or back. The real clock ignores it.
   void advance(double seconds);
+
+ private:
+  std::optional<std::int64_t> virtualMicroseconds_;
 };
 
 Clock& wallClock();

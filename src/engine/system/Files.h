@@ -1,6 +1,7 @@
 // Reads through the search paths, and writes so that a power cut never leaves half a file.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +9,12 @@
 
 namespace engine {
 
+class DiskWriter;
+
 class Files {
  public:
   Files(std::string home, std::vector<std::string> dataFolders);
+  ~Files();
 
   // The writable folder, ending in a slash.
   const std::string& home() const;
@@ -29,8 +33,17 @@ class Files {
   void setAside(std::string_view name);
   // Hands the batch to the worker; the runtime does so after each frame.
   void commit();
-  // Commits, and returns once everything is on the disk.
-  void flush();
+  // Commits, and returns once everything is on the disk: false when a write has failed since the
+  // last flush.
+  bool flush();
+
+ private:
+  std::string inHome(std::string_view name) const;
+
+  std::string home_;
+  std::vector<std::string> dataFolders_;
+  std::vector<std::string> searchPaths_;
+  std::unique_ptr<DiskWriter> writer_;
 };
 
 Files& files();
