@@ -1,0 +1,15 @@
+// Rules that the game needs of its data. A check reads `plan.tables` and `plan.pictures`, passes
+// when a table it is about isn't there, and stops the bake with `value.fail("why")`.
+#pragma once
+
+#include "bake/Plan.h"
+
+namespace bake {
+
+void checkMovies(const Plan& plan);
+
+inline constexpr void (*Checks[])(const Plan&) = {
+    checkMovies,
+};
+
+}  // namespace bake
