@@ -1,0 +1,58 @@
+// The root node of the store world. It holds the ground, the effect layers and the current mode,
+// and steps the characters and the decorations at a fixed rate whatever the display does.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/scene/Node.h"
+
+namespace pell {
+
+class CMode;
+class CModePlay;
+
+enum class GameMode { None = 0, Play = 1, Edit = 2 };
+
+class CGameMgr : public engine::Node, public Singleton<CGameMgr> {
+ public:
+  // Makes the takings that rise over a stand: one node, which detaches itself when it is done.
+  using SaleEffectFactory = std::function<engine::NodePtr(const std::string& icon, double amount,
+                                                          engine::Point position)>;
+
+  ~CGameMgr() override;
+
+  // Assembles the world and starts the play mode, which builds the current theme's store.
+  bool initialize();
+  // Puts the world into the part of the play screen that the panels leave free.
+  void attachTo(engine::Node& frame, int z = 0);
+  void update(float seconds) override;
+
+  void setMode(GameMode mode);
+  bool isMode(GameMode mode) const { return modeId_ == mode; }
+  CMode* getMode() const { return mode_; }
+  CModePlay* playMode() const;  // none unless it is the current mode
+  void Reset();
+
+  void setBGColor(engine::Color color);  // the first colour stays
+
+  void setSaleEffectFactory(SaleEffectFactory factory) { saleEffects_ = std::move(factory); }
+  const SaleEffectFactory& saleEffectFactory() const { return saleEffects_; }
+
+ protected:
+  void onEnterScene() override;
+
+ private:
+  void leaveMode();
+
+  std::map<GameMode, std::shared_ptr<CMode>> modes_;
+  CMode* mode_ = nullptr;
+  GameMode modeId_ = GameMode::None;
+  float owedSeconds_ = 0;
+  SaleEffectFactory saleEffects_;
+};
+
+}  // namespace pell
