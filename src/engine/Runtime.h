@@ -26,6 +26,7 @@ class Runtime {
   // Ends the application and the scene, then waits for the files still being written.
   ~Runtime();
 
+  static bool exists();
   static const RuntimeOptions& options();
 
   // One frame without drawing: a virtual clock advances by `seconds`, answers from other threads

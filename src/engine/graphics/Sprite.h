@@ -16,14 +16,23 @@ class Sprite : public Node {
   void setPicture(PicturePtr picture);
   // As `Pictures::get`; false when there is no such picture.
   bool setPicture(std::string_view name);
-  const PicturePtr& picture() const;
+  const PicturePtr& picture() const { return picture_; }
 
   // Mirrors the picture within the box; children stay as they are.
-  void setMirrored(bool mirrored);
-  bool mirrored() const;
-  void setUpsideDown(bool upsideDown);
-  Blend blend() const;
-  void setBlend(Blend blend);
+  void setMirrored(bool mirrored) { mirrored_ = mirrored; }
+  bool mirrored() const { return mirrored_; }
+  void setUpsideDown(bool upsideDown) { upsideDown_ = upsideDown; }
+  Blend blend() const { return blend_; }
+  void setBlend(Blend blend) { blend_ = blend; }
+
+ protected:
+  void paint(Canvas& canvas, const DrawState& state) override;
+
+ private:
+  PicturePtr picture_;
+  Blend blend_ = Blend::Normal;
+  bool mirrored_ = false;
+  bool upsideDown_ = false;
 };
 
 }  // namespace engine

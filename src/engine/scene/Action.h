@@ -44,6 +44,11 @@ class Action {
   Action repeated(int times) const;
   Action forever() const;
 
+  // For `Node::run`: a function that moves this action on by some seconds and answers whether
+  // there is more to come. Once `stopped` is set it touches nothing more.
+  std::function<bool(float seconds, const bool& stopped)> startOn(Node& node) const;
+  const std::shared_ptr<const Recipe>& recipe() const { return recipe_; }
+
  private:
   std::shared_ptr<const Recipe> recipe_;
 };

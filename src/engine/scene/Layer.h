@@ -1,4 +1,5 @@
 // Nodes the size of the design area that are placed by their corner whatever their anchor.
+// The anchor starts at the centre, so that is what a layer turns and scales about.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -15,6 +16,9 @@ class ColorLayer : public Layer {
  public:
   explicit ColorLayer(Color color);
   ColorLayer(Color color, Size size);
+
+ protected:
+  void paint(Canvas& canvas, const DrawState& state) override;
 };
 
 // The root of what is on screen.
