@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/base/Misses.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Clock.h"
@@ -30,6 +31,7 @@ struct RunningServices {
   std::optional<Director> director;
   std::optional<Pictures> pictures;
   std::optional<Fonts> fonts;
+  std::optional<Layouts> layouts;
   std::optional<Audio> audio;
   std::optional<Http> http;
 };
@@ -54,6 +56,7 @@ struct Runtime::Services : RunningServices {
   ~Services() {
     http.reset();
     audio.reset();
+    layouts.reset();
     fonts.reset();
     pictures.reset();
     director.reset();
@@ -73,6 +76,7 @@ Runtime::Runtime(RuntimeOptions options)
   services_->director.emplace(given.frame);
   services_->pictures.emplace();
   services_->fonts.emplace();
+  services_->layouts.emplace();
   services_->audio.emplace();
   services_->http.emplace();
 }
@@ -101,6 +105,7 @@ Preferences& preferences() { return *services().preferences; }
 Director& director() { return *services().director; }
 Pictures& pictures() { return *services().pictures; }
 Fonts& fonts() { return *services().fonts; }
+Layouts& layouts() { return *services().layouts; }
 Audio& audio() { return *services().audio; }
 Http& http() { return *services().http; }
 

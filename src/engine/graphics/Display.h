@@ -7,7 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/base/Geometry.h"
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ class Display {
   // Shows what was drawn. A hidden display waits here until it is rasterised.
   void present();
   // Draws the scene and reads it back, without the letterbox.
-  Image capture();
+  Bitmap capture();
   // Of the latest `draw` or `capture`.
   int drawCalls() const;
 

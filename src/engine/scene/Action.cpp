@@ -246,7 +246,7 @@ Action flipbook(std::vector<PicturePtr> pictures, float secondsEach,
                 std::function<void(int)> onFrame) {
   const Action pause = wait(secondsEach);
   std::vector<Action> steps;
-  for (int index = 0; PicturePtr& picture : pictures) {
+  for (int index = 0; PicturePtr & picture : pictures) {
     steps.push_back(instant([picture = std::move(picture), onFrame, index = index++](Node& node) {
       if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setPicture(picture);
       if (onFrame) onFrame(index);

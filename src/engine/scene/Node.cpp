@@ -171,7 +171,9 @@ TaskId Node::start(Task task) {
   return lastTask_;
 }
 
-TaskId Node::run(const Action& action) { return start({Task::Kind::Action, action.startOn(*this)}); }
+TaskId Node::run(const Action& action) {
+  return start({Task::Kind::Action, action.startOn(*this)});
+}
 
 TaskId Node::after(float seconds, std::function<void()> callback) {
   // It is over by the time its callback asks.

@@ -93,7 +93,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // Looks. Opacity and tint multiply down the tree, unless a node stops handing them down.
   bool visible() const { return visible_; }
   virtual void setVisible(bool visible) { visible_ = visible; }
-  bool shown() const;   // visible, and so are all its ancestors
+  bool shown() const;                       // visible, and so are all its ancestors
   int opacity() const { return color_.a; }  // 0 to 255
   virtual void setOpacity(int opacity);
   Color tint() const { return {color_.r, color_.g, color_.b}; }

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Color> pixels;
 
-  static Image filled(int width, int height, Color color);
+  static Bitmap filled(int width, int height, Color color);
   // Decodes the picture file at a full path. Any thread may call it.
-  static std::optional<Image> load(const std::string& path);
+  static std::optional<Bitmap> load(const std::string& path);
   bool savePng(const std::string& path) const;
 
   Color at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
