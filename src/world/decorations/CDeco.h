@@ -146,7 +146,7 @@ class CDeco : public engine::Node {
   int getLinerTime(const CChar* character) const;
   bool isUsingLiner() const;
   bool isInLiner(const CChar* character) const;
-  // Both send those who were waiting out of the store.
+  // Both empty the lines; a customer who finds itself in none leaves the store.
   void makeLiner();
   virtual void clearLiner();
   CDecoLiner* getLiner() const { return lines_.get(); }

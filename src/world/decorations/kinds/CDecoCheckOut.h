@@ -11,7 +11,7 @@ class CDecoCheckOut : public CDeco {
  public:
   bool attachClerk(CCharClerk* clerk) override;
   // Calls `onPaid` when the customer has paid, unless the customer is gone by then. Without a clerk
-  // nobody is served, and those who wait leave the store.
+  // nobody is served.
   void checkout(CChar* customer, std::function<void()> onPaid);
   int getLinerCount() const;
   float getCheckOutDelay() const;

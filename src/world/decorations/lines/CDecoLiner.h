@@ -25,7 +25,7 @@ class CDecoLiner {
   int getWaitingTime(const CChar* character);
   bool addCharacter(CChar* character);
   void remveCharacter(const CChar* character);
-  bool contains(const CChar* character) const;
+  CLinerChar* lineOf(const CChar* character);
 
   bool isUsing() const { return getCharCount() > 0; }
   bool isInWay() const;

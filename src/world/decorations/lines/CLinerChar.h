@@ -19,7 +19,7 @@ class CLinerChar {
 
   CLinerChar(unsigned ownerId, Callback onTurn);
 
-  // Lays the path anew and answers its length. Those who were waiting leave the store.
+  // Lays the path anew and answers its length. The queue is emptied.
   int makeLiner(Block head, Direction facing);
   Block getHead() const { return head_; }
   // The way the line runs, away from the decoration.
@@ -30,6 +30,7 @@ class CLinerChar {
   void add(CChar* character);
   void remove(const CChar* character);
   bool contains(const CChar* character) const;
+  CChar* getServed() const;
   int getCharCount() const { return static_cast<int>(queue_.size()); }
   // Done with the one being served, if any; calls the next.
   void Next();
@@ -37,7 +38,6 @@ class CLinerChar {
   void RestoreLiner();
   // Moves on past characters that were deleted, or that walked off when it was their turn.
   void Update();
-  // Sends everybody in it out of the store.
   void Clear();
 
  private:
