@@ -1,0 +1,97 @@
+#include "app/LoaderSteps.h"
+
+#include <fmt/core.h>
+
+#include "core/frame/CFrameMgr.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Preferences.h"
+
+using namespace engine;
+
+namespace pell {
+namespace {
+
+constexpr int ThemeSheets = 12;
+constexpr int DailyAutoDisplays = 1;
+constexpr int DailyCashRewards = 10;
+
+void addSheets(std::initializer_list<std::string_view> names) {
+  for (const auto name : names) pictures().addSheet(fmt::format("Img/{}.plist", name));
+}
+
+void addGeneralSheets() {
+  addSheets({"button_loading", "etc", "icon", "deco", "deco2", "goods", "cut", "character", "guest",
+             "guest2", "intro"});
+}
+
+void addThemeSheets() {
+  addSheets({"theme_common"});
+  for (int theme = 1; theme <= ThemeSheets; ++theme) {
+    addSheets({fmt::format("theme_level{:02}", theme)});
+  }
+}
+
+void addProductSheets() {
+  addSheets({"item_cracker", "item_etc", "item_fresh", "item_ice", "item_ramen", "item_soda"});
+}
+
+void renewDailyAllowances() {
+  const int today = wallClock().localTime().tm_mday;
+  if (preferences().integer("TimeRepeatDay") == today) return;
+  preferences().setInteger("TimeRepeatDay", today);
+  preferences().setInteger("TimeAutoDisplay", DailyAutoDisplays);
+  preferences().setInteger("TimeCashRewardCount", DailyCashRewards);
+}
+
+struct Job {
+  int step;
+  void (*run)();
+};
+
+// The order matters: later steps read what earlier ones loaded. The first two are left free, so
+// that the title is drawn before any work.
+constexpr Job Jobs[] = {
+    {2, addGeneralSheets},
+    {3, addThemeSheets},
+    {4, addProductSheets},
+    //~ {5, [] { AchievementMgr::getInstance().LoadData(); }},
+    //~ {6, [] { SigninMgr::getInstance().LoadData(); }},
+    //~ {7, [] { PellEmployeeMgr::getInstance().LoadData(); }},
+    //~ {8, [] { DataSystem::getInstance().load(); }},
+    //~ {9, [] { MyStorePlayMainMgr::getInstance().LoadData(); }},
+    //~ {10, [] { RewardMgr::getInstance().LoadData(); }},
+    //~ {11, [] { ShopMgr::getInstance().LoadData(); }},
+    //~ {12, [] { CTouchCtrl::getInstance().Initialize(); }},
+    //~ {13, [] { CGoodsMgr::getInstance().initialize(); }},
+    //~ {14, [] { DataMovieMgr::getInstance().load(); }},
+    //~ {14, [] { DataMovieMgr::getInstance().loadImages(); }},
+    //~ {15, [] { CEffectMgr::getInstance().initialize(); }},
+    //~ {16, [] { CCharMgr::getInstance().Initialize(); }},
+    //~ {16, [] { CCustomerSystem::getInstance().Initialize(); }},
+    //~ {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
+    //~ {17, [] { PellDecoMgr::getInstance().LoadData(); }},
+    //~ {18, [] { CDecoMgr::getInstance().Initialize(); }},
+    //~ {19, [] { PellProductMgr::getInstance().LoadData(); }},
+    //~ {20, [] { DataField::getInstance().load(); }},
+    //~ {21, [] { CGroundMgr::getInstance().initialize(); }},
+    //~ {22, [] { PellGuestMgr::getInstance().LoadData(); }},
+    //~ {23, [] { CGameMgr::getInstance().initialize(); }},
+    //~ {24, [] { CStringUtil::getInstance().initialize(); }},
+    //~ {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
+    //~ {26, [] { SpineEffectMgr::getInstance().LoadData(); }},
+    //~ {27, [] { PellStoreMgr::getInstance().LoadData(); }},
+    //~ {28, [] { SoundMgr::getInstance().LoadData(); }},
+    {29, renewDailyAllowances},
+    {LastLoaderStep, [] { CFrameMgr::getInstance().Change(CFrameMgr::eFRAME_TYPE::Play); }},
+};
+
+}  // namespace
+
+void runLoaderStep(int step) {
+  for (const Job& job : Jobs) {
+    if (job.step == step) job.run();
+  }
+}
+
+}  // namespace pell

@@ -1,0 +1,62 @@
+#include "app/Teardown.h"
+
+#include "engine/graphics/Pictures.h"
+#include "engine/scene/Director.h"
+
+namespace pell {
+
+void destroyGame() {
+  //~ CPageCtrl::destroyInstance();
+  //~ CBottomMenu::destroyInstance();
+  //~ CTopMenu::destroyInstance();
+  //~ UITouchMgr::destroyInstance();
+  //~ CTouchCtrl::destroyInstance();
+  //~ CEffectMgr::destroyInstance();
+  //~ CLicenseMgr::destroyInstance();
+  //~ CDecoMgr::destroyInstance();
+  //~ CCustomerSystem::destroyInstance();
+  //~ CVisitCustomerSystem::destroyInstance();
+  //~ CSpecialSystem::destroyInstance();
+  //~ CCharMgr::destroyInstance();
+  //~ CCollisionInfo::destroyInstance();
+  //~ CCollisionOutSide::destroyInstance();
+  //~ CGroundMgr::destroyInstance();
+  //~ CGameMgr::destroyInstance();
+  //~ CGameShare::destroyInstance();
+  //~ CFrameMgr::destroyInstance();
+  //~ CStringUtil::destroyInstance();
+  //~ CDebugConsole::destroyInstance();
+  //~ CGameOption::destroyInstance();
+  //~ CGoodsMgr::destroyInstance();
+  //~ DataField::destroyInstance();
+  //~ DataMovieMgr::destroyInstance();
+  //~ DataSpriteMgr::destroyInstance();
+  //~ DataSystem::destroyInstance();
+  //~ DataUIMgr::destroyInstance();
+  //~ DataUser::destroyInstance();
+  //~ MyStorePlayMainMgr::destroyInstance();
+  //~ StoreCharacterMgr::destroyInstance();
+  //~ SpineEffectMgr::destroyInstance();
+  //~ PellStoreMgr::destroyInstance();
+  //~ PellDecoMgr::destroyInstance();
+  //~ PellProductMgr::destroyInstance();
+  //~ PellEmployeeMgr::destroyInstance();
+  //~ PellGuestMgr::destroyInstance();
+  //~ LocalizeTextManager::destroyInstance();
+  //~ PopupUIMgr::destroyInstance();
+  //~ GuestMgr::destroyInstance();
+  //~ RewardMgr::destroyInstance();
+  //~ AchievementMgr::destroyInstance();
+  //~ ShopMgr::destroyInstance();
+  //~ AdMgr::destroyInstance();
+  //~ SoundMgr::destroyInstance();
+  //~ PushNotificationManager::destroyInstance();
+}
+
+void resetGame() {
+  destroyGame();
+  engine::pictures().clear();
+  engine::director().setTypingTarget(nullptr);
+}
+
+}  // namespace pell
