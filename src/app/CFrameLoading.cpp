@@ -5,6 +5,7 @@
 #include "app/LoaderSteps.h"
 #include "core/CGameShare.h"
 #include "core/text/LocalizeTextManager.h"
+#include "core/util/NodeSearch.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/LoadingBar.h"
@@ -36,10 +37,10 @@ bool CFrameLoading::init() {
 void CFrameLoading::showTitle() {
   const auto layout = add(create<Layout>("GUI/MainUI/main_title.csb"), 1);
   CGameShare::getInstance().setWidgetOffsetBottom(layout.get());
-  if (auto* title = dynamic_cast<Sprite*>(layout->find("title"))) {
+  if (auto* title = getChildByName_Rozid<Sprite>("title", layout.get())) {
     title->setPicture(TitlePictures[static_cast<int>(currentLanguage())]);
   }
-  bar_ = dynamic_cast<LoadingBar*>(layout->find("loading_bar"));
+  bar_ = getChildByName_Rozid<LoadingBar>("loading_bar", layout.get());
   SetLoadingBar(0);
 }
 

@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/frame/CFrameMgr.h"
+#include "core/sound/SoundMgr.h"
 #include "engine/graphics/Pictures.h"
-#include "engine/system/Clock.h"
+#include "core/util/Calendar.h"
 #include "engine/system/Preferences.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ void addProductSheets() {
 }
 
 void renewDailyAllowances() {
-  const int today = wallClock().localTime().tm_mday;
+  const int today = timemday();
   if (preferences().integer("TimeRepeatDay") == today) return;
   preferences().setInteger("TimeRepeatDay", today);
   preferences().setInteger("TimeAutoDisplay", DailyAutoDisplays);
@@ -81,7 +82,7 @@ constexpr Job Jobs[] = {
     //~ {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
     //~ {26, [] { SpineEffectMgr::getInstance().LoadData(); }},
     //~ {27, [] { PellStoreMgr::getInstance().LoadData(); }},
-    //~ {28, [] { SoundMgr::getInstance().LoadData(); }},
+    {28, [] { SoundMgr::getInstance().LoadData(); }},
     {29, renewDailyAllowances},
     {LastLoaderStep, [] { CFrameMgr::getInstance().Change(CFrameMgr::eFRAME_TYPE::Play); }},
 };

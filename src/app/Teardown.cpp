@@ -1,7 +1,12 @@
 #include "app/Teardown.h"
 
+#include "core/CGameShare.h"
+#include "core/frame/CFrameMgr.h"
+#include "core/sound/SoundMgr.h"
+#include "core/text/LocalizeTextManager.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/scene/Director.h"
+#include "platform/AdMgr.h"
 
 namespace pell {
 
@@ -22,8 +27,8 @@ void destroyGame() {
   //~ CCollisionOutSide::destroyInstance();
   //~ CGroundMgr::destroyInstance();
   //~ CGameMgr::destroyInstance();
-  //~ CGameShare::destroyInstance();
-  //~ CFrameMgr::destroyInstance();
+  CGameShare::destroyInstance();
+  CFrameMgr::destroyInstance();
   //~ CStringUtil::destroyInstance();
   //~ CDebugConsole::destroyInstance();
   //~ CGameOption::destroyInstance();
@@ -42,14 +47,14 @@ void destroyGame() {
   //~ PellProductMgr::destroyInstance();
   //~ PellEmployeeMgr::destroyInstance();
   //~ PellGuestMgr::destroyInstance();
-  //~ LocalizeTextManager::destroyInstance();
+  LocalizeTextManager::destroyInstance();
   //~ PopupUIMgr::destroyInstance();
   //~ GuestMgr::destroyInstance();
   //~ RewardMgr::destroyInstance();
   //~ AchievementMgr::destroyInstance();
   //~ ShopMgr::destroyInstance();
-  //~ AdMgr::destroyInstance();
-  //~ SoundMgr::destroyInstance();
+  AdMgr::destroyInstance();
+  SoundMgr::destroyInstance();
   //~ PushNotificationManager::destroyInstance();
 }
 

@@ -1,8 +1,8 @@
 #include "platform/AdMgr.h"
 
 #include <cstdint>
-#include <ctime>
 
+#include "core/util/Calendar.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Preferences.h"
 #include "platform/AppSettings.h"
@@ -20,9 +20,7 @@ constexpr const char* SplashDaysKey = "ZQ_Date_splash_day";
 JavaBridge& java() { return JavaBridge::getInstance(); }
 
 int daysSince2020() {
-  constexpr int SecondsPerDay = 24 * 60 * 60;
-  std::tm newYear{.tm_mday = 1, .tm_year = 2020 - 1900, .tm_isdst = -1};
-  return static_cast<int>((wallClock().seconds() - std::mktime(&newYear)) / SecondsPerDay);
+  return static_cast<int>((wallClock().seconds() - changeAbsTime(2020, 1, 1)) / SecondsPerDay);
 }
 
 }  // namespace
