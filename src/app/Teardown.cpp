@@ -61,7 +61,7 @@ void destroyGame() {
 void resetGame() {
   destroyGame();
   engine::pictures().clear();
-  engine::director().setTypingTarget(nullptr);
+  engine::director().giveKeyboardTo(nullptr);
 }
 
 }  // namespace pell

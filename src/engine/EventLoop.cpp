@@ -1,6 +1,7 @@
 #include "engine/EventLoop.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Files.h"
+#include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 
 namespace engine {
@@ -138,6 +140,7 @@ class EventLoop {
   // The bars beside the frame take no touches, though the scene may reach under them.
   static void touch(int finger, TouchPhase phase, Point point) {
     if (phase == TouchPhase::Began && !director().visibleArea().contains(point)) return;
+    if (phase == TouchPhase::Ended) logDebug("touch", fmt::format("{:.0f} {:.0f}", point.x, point.y));
     director().touch(finger, phase, point);
   }
 

@@ -53,15 +53,13 @@ TEST_F(Publisher, StoresTheServersStringsForLaterStarts) {
   EXPECT_EQ(publisher().onGetJsonInfo("rrr_count", "2"), "2");
 }
 
-// The server lets go only when the client does, so a wait at either end never returns, and the
-// test runner's time limit fails the test.
 TEST_F(Publisher, NeitherStartNorExitWaitsForAServerThatHangs) {
   LoopbackServer server(std::nullopt);
   start(R"({"configServer": "http://)" + server.host() + R"(/"})");
   EXPECT_EQ(server.requestLine(), "GET /capi/config?gameid=1000&type=a HTTP/1.1");
   runtime.run(1);
   restart(0);
-  EXPECT_EQ(publisher().onGetJsonInfo("rrr", "none"), "none");
+  EXPECT_TRUE(server.clientHungUpFirst());
 }
 
 TEST_F(Publisher, ABadReplyLeavesTheConfigurationAsItWas) {

@@ -21,7 +21,8 @@ class LoopbackServer {
            " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   }
 
-  // Without a reply it reads the request and then hangs, until the client gives up.
+  // Without a reply it reads the request and then hangs. It hangs up on a client that
+  // waits it out, so that such a test fails instead of hanging too.
   explicit LoopbackServer(std::optional<std::string> reply) {
     setenv("no_proxy", "127.0.0.1", true);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -43,6 +44,8 @@ class LoopbackServer {
   const std::string& host() const { return host_; }
   // Waits for the request, and returns its first line.
   std::string requestLine() { return requestLine_.get_future().get(); }
+  // Waits for the end of the connection.
+  bool clientHungUpFirst() { return clientHungUpFirst_.get_future().get(); }
 
  private:
   void serve(const std::optional<std::string>& reply) {
@@ -55,14 +58,16 @@ class LoopbackServer {
       send(client, reply->data(), reply->size(), MSG_NOSIGNAL);
       shutdown(client, SHUT_WR);
     }
-    while (recv(client, request.data(), request.size(), 0) > 0) {
-    }
+    const timeval patience{.tv_sec = 30};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    clientHungUpFirst_.set_value(recv(client, request.data(), request.size(), 0) == 0);
     close(client);
   }
 
   int listener_ = socket(AF_INET, SOCK_STREAM, 0);
   std::string host_;
   std::promise<std::string> requestLine_;
+  std::promise<bool> clientHungUpFirst_;
   std::thread thread_;
 };
 

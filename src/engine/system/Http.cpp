@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+constexpr long TimeoutSeconds = 60;
 constexpr long MaxRedirects = 5;
 constexpr int PollMilliseconds = 1000;
 
@@ -27,6 +28,7 @@ void configure(CURL* request, const std::string& address, std::string& body) {
   // What was asked for in a verified way must not be redirected to an unverified one.
   if (address.starts_with("https:"))
     curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(request, CURLOPT_TIMEOUT, TimeoutSeconds);
   curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
   // Otherwise abandoning the request waits for a name server that hangs.
   curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);

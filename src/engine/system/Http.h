@@ -23,7 +23,7 @@ class Http {
   ~Http();
 
   // The address is http or https, whose certificate is verified. `onReply` is called once, at the
-  // start of a later frame, however long the server takes.
+  // start of a later frame.
   void get(std::string address, std::function<void(const HttpResponse&)> onReply);
 
  private:
