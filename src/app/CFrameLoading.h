@@ -1,4 +1,5 @@
-// The title screen. It settles the language, then loads the game a step a frame while its bar fills.
+// The title screen. It settles the language, then loads the game a step a frame while its bar
+// fills.
 #pragma once
 
 #include "core/frame/CFrame.h"

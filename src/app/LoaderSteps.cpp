@@ -4,8 +4,8 @@
 
 #include "core/frame/CFrameMgr.h"
 #include "core/sound/SoundMgr.h"
-#include "engine/graphics/Pictures.h"
 #include "core/util/Calendar.h"
+#include "engine/graphics/Pictures.h"
 #include "engine/system/Preferences.h"
 
 using namespace engine;

@@ -22,7 +22,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
   return JavaActivity::JniVersion;
 }
 
-#define ACTIVITY_METHOD(name) extern "C" JNIEXPORT void JNICALL Java_com_pellstore_GameActivity_##name
+#define ACTIVITY_METHOD(name) \
+  extern "C" JNIEXPORT void JNICALL Java_com_pellstore_GameActivity_##name
 
 ACTIVITY_METHOD(CallbackGetUDID)(JNIEnv* java, jclass, jstring id) {
   bridge().CallbackGetUDID(fromJavaString(*java, id));

@@ -15,7 +15,8 @@ std::string variable(const char* name) {
 }  // namespace
 
 std::string userDataFolder() {
-  if (const auto data = variable("XDG_DATA_HOME"); data.starts_with('/')) return data + "/pellstore";
+  if (const auto data = variable("XDG_DATA_HOME"); data.starts_with('/'))
+    return data + "/pellstore";
   const auto home = variable("HOME");
   return home.empty() ? "" : home + "/.local/share/pellstore";
 }

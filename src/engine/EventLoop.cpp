@@ -140,7 +140,8 @@ class EventLoop {
   // The bars beside the frame take no touches, though the scene may reach under them.
   static void touch(int finger, TouchPhase phase, Point point) {
     if (phase == TouchPhase::Began && !director().visibleArea().contains(point)) return;
-    if (phase == TouchPhase::Ended) logDebug("touch", fmt::format("{:.0f} {:.0f}", point.x, point.y));
+    if (phase == TouchPhase::Ended)
+      logDebug("touch", fmt::format("{:.0f} {:.0f}", point.x, point.y));
     director().touch(finger, phase, point);
   }
 

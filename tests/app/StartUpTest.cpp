@@ -41,8 +41,10 @@ TEST(StartUp, TheTitleIsInTheStoredLanguageOrElseTheDevices) {
     const char* title;
     const char* font;
   } cases[] = {
-      {"fr", -1, 1, "title_eng.png", "BMJUA_ttf.ttf"}, {"ko", -1, 0, "title_kor.png", "BMJUA_ttf.ttf"},
-      {"zh", -1, 2, "title_chi_kan.png", ""},          {"ko", 3, 3, "title_chi_bun.png", ""},
+      {"fr", -1, 1, "title_eng.png", "BMJUA_ttf.ttf"},
+      {"ko", -1, 0, "title_kor.png", "BMJUA_ttf.ttf"},
+      {"zh", -1, 2, "title_chi_kan.png", ""},
+      {"ko", 3, 3, "title_chi_bun.png", ""},
       {"ja", 5, 4, "title_jpn.png", ""},
   };
   for (const auto& row : cases) {

@@ -23,10 +23,11 @@ Outcome run(std::vector<const char*> arguments) {
   addGameOptions(commandLine, outcome.options);
   arguments.insert(arguments.begin(), "game");
   testing::internal::CaptureStderr();
-  outcome.code = runProgram(commandLine, std::ssize(arguments), const_cast<char**>(arguments.data()), [&] {
-    const HomeLock lock(outcome.options.home);
-    return 0;
-  });
+  outcome.code =
+      runProgram(commandLine, std::ssize(arguments), const_cast<char**>(arguments.data()), [&] {
+        const HomeLock lock(outcome.options.home);
+        return 0;
+      });
   outcome.errors = testing::internal::GetCapturedStderr();
   return outcome;
 }
@@ -34,8 +35,11 @@ Outcome run(std::vector<const char*> arguments) {
 TEST(CommandLine, TakesItsDefaultsFromTheEnvironment) {
   const support::TempFolder data;
   setenv("XDG_DATA_HOME", data.path().c_str(), true);
-  for (const auto& [locale, language] :
-       {std::pair{"ko_KR.UTF-8", "ko"}, {"ja", "ja"}, {"C.UTF-8", "en"}, {"POSIX", "en"}, {"", "en"}}) {
+  for (const auto& [locale, language] : {std::pair{"ko_KR.UTF-8", "ko"},
+                                         {"ja", "ja"},
+                                         {"C.UTF-8", "en"},
+                                         {"POSIX", "en"},
+                                         {"", "en"}}) {
     setenv("LANG", locale, true);
     const Outcome outcome = run({"--frame", "1080x2400"});
     EXPECT_EQ(outcome.code, 0) << outcome.errors;

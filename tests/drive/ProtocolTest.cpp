@@ -74,10 +74,11 @@ TEST_F(Protocol, TheTreeIsInDrawingOrder) {
   const auto price = button.add(create<TextBox>("가격"), -1);
   price->setName("price");
   price->setSize({20, 10});
-  EXPECT_EQ(ask("tree"),
-            R"({"nodes":[{"enabled":false,"name":"price","rect":[40.0,75.0,20.0,10.0],"text":"가격"},)"
-            R"({"enabled":false,"name":"buy","rect":[50.0,80.0,100.0,40.0],"text":""}]})"
-            "\n");
+  EXPECT_EQ(
+      ask("tree"),
+      R"({"nodes":[{"enabled":false,"name":"price","rect":[40.0,75.0,20.0,10.0],"text":"가격"},)"
+      R"({"enabled":false,"name":"buy","rect":[50.0,80.0,100.0,40.0],"text":""}]})"
+      "\n");
 }
 
 TEST_F(Protocol, WaitRunsFramesAndAwayOnlyMovesTheClock) {

@@ -41,7 +41,9 @@ void Driver::launch(const std::function<void()>& beforeLaunch) {
 }
 
 void Driver::finishLoading() {
-  const auto playing = [] { return CFrameMgr::getInstance().frameType() == CFrameMgr::eFRAME_TYPE::Play; };
+  const auto playing = [] {
+    return CFrameMgr::getInstance().frameType() == CFrameMgr::eFRAME_TYPE::Play;
+  };
   if (!waitUntil(playing, LongestLoadingSeconds)) throw std::runtime_error("the loader never ends");
   step();
 }

@@ -49,7 +49,8 @@ class Arguments {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && *end == '\0' && value >= lowest && value <= highest) return value;
-    throw std::invalid_argument(fmt::format("{} is no number from {} to {}", text, lowest, highest));
+    throw std::invalid_argument(
+        fmt::format("{} is no number from {} to {}", text, lowest, highest));
   }
   double seconds() { return number(0.0, LongestSeconds); }
   Point point() {
@@ -110,9 +111,8 @@ Command parse(const std::string& name, Arguments& in) {
     return [from, to = in.point()](Driver& game, auto&) { game.drag(from, to); };
   }
   if (name == "shot") {
-    return [file = in.rest()](Driver& game, auto& answer) {
-      answer["draw_calls"] = game.shot(file);
-    };
+    return
+        [file = in.rest()](Driver& game, auto& answer) { answer["draw_calls"] = game.shot(file); };
   }
   throw std::invalid_argument("unknown command");
 }

@@ -1,4 +1,5 @@
-// The gallery's exhibits. Each file of scenes/ defines its own as constants, which enrol themselves:
+// The gallery's exhibits. Each file of scenes/ defines its own as constants, which enrol
+// themselves:
 //
 //   const Exhibit options("popup-options", Varies::ByLanguageAndFrame, [](Studio& studio) {
 //     studio.finishLoading();

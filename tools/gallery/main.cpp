@@ -67,7 +67,8 @@ bool photograph(const Sitting& sitting, const fs::path& folder) {
 
   std::vector<std::string> problems;
   try {
-    Studio studio({.home = home, .frame = sitting.frame}, language, folder / name, version + ".png");
+    Studio studio({.home = home, .frame = sitting.frame}, language, folder / name,
+                  version + ".png");
     sitting.exhibit->arrange(studio);
     if (studio.photographs() == 0) studio.photograph();
     for (const auto& miss : misses()) problems.push_back("missing " + miss);

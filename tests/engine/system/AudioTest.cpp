@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> missesWithDriver(const char* driver) {
   const support::TempFolder home;
   const char wave[] =
-      "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\0\0\0";
+      "RIFF\x28\0\0\0WAVEfmt "
+      "\x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\0\0\0";
   home.put("good.wav", {wave, sizeof wave - 1});
   home.put("noise.wav", "this is no sound");
   setenv("SDL_AUDIODRIVER", driver, true);

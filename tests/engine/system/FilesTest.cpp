@@ -45,7 +45,8 @@ TEST(Files, SearchesSubFoldersThenDataFoldersInOrderThenHome) {
 
   // Each place outranks all those before it.
   const std::pair<const TempFolder&, const char*> places[] = {
-      {home, "a"}, {baked, "a"}, {mod, "a"}, {baked, "image/a"}, {mod, "image/a"}, {baked, "texpacker/a"}};
+      {home, "a"},        {baked, "a"},     {mod, "a"},
+      {baked, "image/a"}, {mod, "image/a"}, {baked, "texpacker/a"}};
   for (const auto& [folder, name] : places) {
     folder.put(name, folder.pathOf(name));
     EXPECT_EQ(files.read("a"), folder.pathOf(name));
