@@ -15,6 +15,8 @@ namespace pell {
 enum class Sound : unsigned {
   Music = 1,
   CustomerEnters = 1001,
+  ThemeComplete = 1002,
+  QuestClear = 1003,
   Tap = 1005,
 };
 

@@ -5,6 +5,7 @@
 #include "core/util/JsonView.h"
 #include "core/util/Numbers.h"
 #include "engine/Runtime.h"
+#include "engine/layout/Layouts.h"
 #include "engine/system/Preferences.h"
 #include "engine/text/Fonts.h"
 
@@ -39,6 +40,8 @@ void setLanguage(Language language) {
   CGameShare::getInstance().fontName = lettering.fontName;
   engine::fonts().define(RoundedFont, {"Fonts/rounded.ttf"});
   engine::fonts().setFallback({"Fonts/cjk.ttc", lettering.cjkFace});
+  engine::layouts().setCaptions([](unsigned id) { return localized(TextId(id)); },
+                                lettering.fontName);
 }
 
 void storeLanguage(Language language) {

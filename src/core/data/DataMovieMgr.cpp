@@ -1,0 +1,31 @@
+#include "core/data/DataMovieMgr.h"
+
+#include "core/util/JsonView.h"
+#include "engine/graphics/Pictures.h"
+
+namespace pell {
+
+bool DataMovieMgr::load() {
+  const JsonFile table("sprite.json");
+  sheets_ = table.root()["IMAGE"].asList<std::string>();
+  for (JsonView row : table.root()["MOVIE"]) {
+    const std::string name = row["name"].asString();
+    movies_[name] = {.name = name,
+                     .center = {row["center"]["x"].asFloat(), row["center"]["y"].asFloat()},
+                     .delay = row["delay"].asFloat(),
+                     .repeat = row["repeat"].asBool(),
+                     .frames = row["ANI"].asList<std::string>()};
+  }
+  return bool(table);
+}
+
+void DataMovieMgr::loadImages() const {
+  for (const std::string& sheet : sheets_) engine::pictures().addSheet(sheet);
+}
+
+DataMovie* DataMovieMgr::getDataMovie(std::string_view name) {
+  const auto movie = movies_.find(name);
+  return movie != movies_.end() ? &movie->second : nullptr;
+}
+
+}  // namespace pell
