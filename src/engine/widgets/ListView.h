@@ -24,6 +24,8 @@ class ListView : public ScrollView {
   // Brings the point `itemAnchor` of an item to the point `viewRatio` of the view, both in
   // fractions from the bottom left, as far as the ends allow. No such item: nothing happens.
   void scrollToItem(int index, Point viewRatio, Point itemAnchor, float seconds = 0);
+  void setContentPosition(Point position) override;
+  void update(float seconds) override;
 
  protected:
   std::optional<float> snap(float contentY) const override;
@@ -37,6 +39,7 @@ class ListView : public ScrollView {
   float top_ = 0;
   float bottom_ = 0;
   bool snaps_ = false;
+  std::optional<float> placeToKeep_;  // the distance from the top before this frame's `clear`
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/graphics/ProgressTimer.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/ImageBox.h"
 
 namespace engine {
 
-class LoadingBar : public Image {
+class LoadingBar : public ImageBox {
  public:
   enum class Fill { Rightwards, Leftwards, Ring };  // a ring fills clockwise from the top
 

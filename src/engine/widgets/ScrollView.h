@@ -21,7 +21,7 @@ class ScrollView : public Widget {
   // The container's corner: y is (view height - content height) at the top and 0 at the bottom.
   Point contentPosition() const { return content_->position(); }
   // Stops any coasting. The position is kept within the ends; x is always 0.
-  void setContentPosition(Point position);
+  virtual void setContentPosition(Point position);
   // Glides there, or jumps when the time is 0.
   void scrollTo(float contentY, float seconds);
   void jumpToTop();
@@ -42,6 +42,8 @@ class ScrollView : public Widget {
   virtual std::optional<float> snap(float /*contentY*/) const { return std::nullopt; }
   // How far one notch of the wheel scrolls.
   virtual float wheelStep() const;
+  float topY() const;
+  float withinEnds(float contentY) const;
   void onEnterScene() override;
   void onLeaveScene() override;
 
@@ -58,8 +60,6 @@ class ScrollView : public Widget {
     float elapsed = 0;
   };
 
-  float topY() const;
-  float withinEnds(float contentY) const;
   void follow(const Touch& touch);
   void release();
   void coast(float seconds);

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-class Image : public Widget {
+class ImageBox : public Widget {
  public:
-  explicit Image(std::string_view picture = {}, Size size = {});
+  explicit ImageBox(std::string_view picture = {}, Size size = {});
 
   // Keeps the box; an image without a size takes the picture's.
   void setPicture(std::string_view name);
