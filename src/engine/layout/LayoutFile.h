@@ -50,7 +50,9 @@ void fields(Io& io, Record& r) {
 template <class T>
 concept Scalar = std::is_scalar_v<T>;
 template <class T>
-concept Sequence = requires(T sequence) { sequence.resize(0); };
+concept Sequence = requires(T sequence) {
+  sequence.resize(0);
+};
 
 struct Writer {
   std::string bytes;

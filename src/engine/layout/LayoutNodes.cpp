@@ -55,16 +55,26 @@ NodePtr makeList(const LayoutNode& source) {
 
 NodePtr make(const LayoutNode& source) {
   switch (source.kind) {
-    case Kind::Node: break;
-    case Kind::Box: return create<Widget>(source.size);
-    case Kind::Sprite: return makeSprite(source);
-    case Kind::Image: return create<ImageBox>(source.picture, source.size);
-    case Kind::Text: return makeText(source);
-    case Kind::Button: return makeButton(source);
-    case Kind::Bar: return makeBar(source);
-    case Kind::Row: return create<Row>(source.size, source.gap, source.align);
-    case Kind::Scroll: return makeScroll(source);
-    case Kind::List: return makeList(source);
+    case Kind::Node:
+      break;
+    case Kind::Box:
+      return create<Widget>(source.size);
+    case Kind::Sprite:
+      return makeSprite(source);
+    case Kind::Image:
+      return create<ImageBox>(source.picture, source.size);
+    case Kind::Text:
+      return makeText(source);
+    case Kind::Button:
+      return makeButton(source);
+    case Kind::Bar:
+      return makeBar(source);
+    case Kind::Row:
+      return create<Row>(source.size, source.gap, source.align);
+    case Kind::Scroll:
+      return makeScroll(source);
+    case Kind::List:
+      return makeList(source);
   }
   return create<Node>();
 }

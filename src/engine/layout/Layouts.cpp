@@ -11,7 +11,8 @@ std::shared_ptr<const LayoutData> Layouts::get(std::string_view file) {
   auto known = files_.find(file);
   if (known == files_.end()) {
     auto data = decodeLayout(files().read(file).value_or(""));
-    known = files_.emplace(file, data ? std::make_shared<LayoutData>(std::move(*data)) : nullptr).first;
+    known =
+        files_.emplace(file, data ? std::make_shared<LayoutData>(std::move(*data)) : nullptr).first;
   }
   if (!known->second) recordMiss("layout", file);
   return known->second;

@@ -11,15 +11,24 @@ namespace {
 float eased(LayoutKey::Ease kind, float t) {
   using enum LayoutKey::Ease;
   switch (kind) {
-    case Linear: break;
-    case Step: return 0;
-    case In: return ease::sineIn(t);
-    case Out: return ease::sineOut(t);
-    case InOut: return ease::sineInOut(t);
-    case BackIn: return 1 - ease::backOut(1 - t);
-    case BackOut: return ease::backOut(t);
-    case Bounce: return ease::bounceOut(t);
-    case Elastic: return ease::elasticOut(t);
+    case Linear:
+      break;
+    case Step:
+      return 0;
+    case In:
+      return ease::sineIn(t);
+    case Out:
+      return ease::sineOut(t);
+    case InOut:
+      return ease::sineInOut(t);
+    case BackIn:
+      return 1 - ease::backOut(1 - t);
+    case BackOut:
+      return ease::backOut(t);
+    case Bounce:
+      return ease::bounceOut(t);
+    case Elastic:
+      return ease::elasticOut(t);
   }
   return t;
 }
@@ -40,13 +49,18 @@ void applyTrack(const LayoutTrack& track, float frame, const LayoutNode& resting
 
   using Channel = LayoutTrack::Channel;
   switch (track.channel) {
-    case Channel::Move: return node.setPosition(restingPosition + Point{value[0], value[1]});
-    case Channel::Scale: return node.setScale({resting.scale.x * value[0], resting.scale.y * value[1]});
-    case Channel::Rotate: return node.setRotation(resting.rotation + value[0]);
-    case Channel::Opacity: return node.setOpacity(byte(resting.tint.a * value[0]));
+    case Channel::Move:
+      return node.setPosition(restingPosition + Point{value[0], value[1]});
+    case Channel::Scale:
+      return node.setScale({resting.scale.x * value[0], resting.scale.y * value[1]});
+    case Channel::Rotate:
+      return node.setRotation(resting.rotation + value[0]);
+    case Channel::Opacity:
+      return node.setOpacity(byte(resting.tint.a * value[0]));
     case Channel::Tint:
       return node.setTint({byte(value[0]), byte(value[1]), byte(value[2]), byte(node.opacity())});
-    case Channel::Visible: return node.setVisible(key.value[0] != 0);
+    case Channel::Visible:
+      return node.setVisible(key.value[0] != 0);
     case Channel::Picture:
       if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setPicture(key.picture);
   }

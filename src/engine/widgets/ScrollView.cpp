@@ -9,11 +9,11 @@
 namespace engine {
 namespace {
 
-constexpr float TapSlop = 12;         // a finger that strays further than this scrolls
-constexpr float CatchSpeed = 250;     // a finger on content faster than this only stops it
-constexpr float RestSpeed = 8;        // all speeds are in units a second
+constexpr float TapSlop = 12;      // a finger that strays further than this scrolls
+constexpr float CatchSpeed = 250;  // a finger on content faster than this only stops it
+constexpr float RestSpeed = 8;     // all speeds are in units a second
 constexpr float TopSpeed = 6000;
-constexpr float Friction = 2.8f;      // rates of exponential decay, a second
+constexpr float Friction = 2.8f;  // rates of exponential decay, a second
 constexpr float BrakeBeyondEnd = 28;
 constexpr float SpringBack = 12;
 constexpr float SpeedSmoothing = 30;

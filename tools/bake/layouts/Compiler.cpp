@@ -18,9 +18,10 @@ using Kind = LayoutNode::Kind;
 
 Kind kindOf(const Element& element) {
   static constexpr std::pair<std::string_view, Kind> Kinds[] = {
-      {"node", Kind::Node}, {"box", Kind::Box},       {"sprite", Kind::Sprite}, {"image", Kind::Image},
-      {"text", Kind::Text}, {"button", Kind::Button}, {"bar", Kind::Bar},       {"row", Kind::Row},
-      {"scroll", Kind::Scroll}, {"list", Kind::List}};
+      {"node", Kind::Node},   {"box", Kind::Box},   {"sprite", Kind::Sprite},
+      {"image", Kind::Image}, {"text", Kind::Text}, {"button", Kind::Button},
+      {"bar", Kind::Bar},     {"row", Kind::Row},   {"scroll", Kind::Scroll},
+      {"list", Kind::List}};
   for (const auto& [tag, kind] : Kinds) {
     if (tag == element.tag) return kind;
   }
@@ -122,13 +123,16 @@ void Compiler::readOwnAttributes(const Element& element, AttributeReader& read, 
   };
   switch (node.kind) {
     case Kind::Node:
-    case Kind::Box: break;
+    case Kind::Box:
+      break;
     case Kind::Sprite:
       node.picture = picture(read, "picture");
       node.mirrored = read.flag("mirror", false);
       node.additive = read.choice("blend", {"normal", "add"}, false);
       break;
-    case Kind::Image: node.picture = picture(read, "picture"); break;
+    case Kind::Image:
+      node.picture = picture(read, "picture");
+      break;
     case Kind::Text:
       node.text = element.text;
       node.caption = read.integer("text-id", 0);
@@ -151,7 +155,9 @@ void Compiler::readOwnAttributes(const Element& element, AttributeReader& read, 
       node.align = readAcross(read);
       hangBy(node.align);
       break;
-    case Kind::Scroll: node.contentHeight = read.number("height", 0); break;
+    case Kind::Scroll:
+      node.contentHeight = read.number("height", 0);
+      break;
     case Kind::List:
       node.gap = read.number("gap", 0);
       std::tie(node.padTop, node.padBottom) = read.pair("pad", {0, 0});

@@ -46,7 +46,8 @@ float AttributeReader::number(std::string_view name, float fallback) {
 
 int AttributeReader::integer(std::string_view name, int fallback) {
   const auto attribute = take(name);
-  return attribute ? Value(attribute->numbers(notation_, 1)[0], attribute->place).integer() : fallback;
+  return attribute ? Value(attribute->numbers(notation_, 1)[0], attribute->place).integer()
+                   : fallback;
 }
 
 std::pair<float, float> AttributeReader::pair(std::string_view name,

@@ -142,13 +142,15 @@ void Expander::expandComponent(const Markup& component, const Markup& use, const
     expandOne(body.front(), inner, attributes, into);
   } catch (const Error& error) {
     if (scope.use || component.file.path == use.file.path) throw;
-    throw Error({}, fmt::format("{}\n  in <{}> at {}", error.what(), use.tag(), use.place().text()));
+    throw Error({},
+                fmt::format("{}\n  in <{}> at {}", error.what(), use.tag(), use.place().text()));
   }
 }
 
 Element Expander::plainElement(const Markup& markup, const Scope& scope,
                                Attributes attributes) const {
-  Element element{markup.xml.name(), markup.place(), std::move(attributes), textOf(markup, scope), {}};
+  Element element{
+      markup.xml.name(), markup.place(), std::move(attributes), textOf(markup, scope), {}};
   Scope inner = scope;
   // An element without a size, such as a plain node, leaves the edges as they are.
   if (const auto size = element.attributes.find("size");
@@ -165,7 +167,8 @@ Attributes Expander::attributesOf(const Markup& markup, const Scope& scope) cons
   const Place place = markup.place();
   const auto names = std::make_shared<const Members>(scope.all());
   Attributes attributes;
-  const std::string styles = notation_.interpolate(markup.xml.attribute("style").value(), place, *names);
+  const std::string styles =
+      notation_.interpolate(markup.xml.attribute("style").value(), place, *names);
   for (const std::string& id : wordsOf(styles)) {
     const Markup* style = library_.find("style", id);
     if (!style) throw Error(place, fmt::format("there is no style \"{}\"", id));
@@ -176,8 +179,10 @@ Attributes Expander::attributesOf(const Markup& markup, const Scope& scope) cons
   }
   for (const pugi::xml_attribute own : markup.xml.attributes()) {
     const std::string name = own.name();
-    if (name == "style" || name == "if" || (name == "id" && Library::isDefinition(markup))) continue;
-    attributes.insert_or_assign(name, Attribute{notation_.interpolate(own.value(), place, *names), place, names});
+    if (name == "style" || name == "if" || (name == "id" && Library::isDefinition(markup)))
+      continue;
+    attributes.insert_or_assign(
+        name, Attribute{notation_.interpolate(own.value(), place, *names), place, names});
   }
   return attributes;
 }

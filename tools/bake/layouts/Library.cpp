@@ -29,8 +29,9 @@ void Library::define(const Markup& definition) {
   }
   const auto [known, isNew] = definitions_.try_emplace({definition.xml.name(), id}, definition);
   if (!isNew) {
-    throw Error(definition.place(), fmt::format("{} \"{}\" is already defined at {}",
-                                                definition.tag(), id, known->second.place().text()));
+    throw Error(definition.place(),
+                fmt::format("{} \"{}\" is already defined at {}", definition.tag(), id,
+                            known->second.place().text()));
   }
 }
 

@@ -60,7 +60,8 @@ Compiler::Tracks Compiler::namedMotion(const std::string& word, const Place& pla
                                        Clock clock) const {
   static const std::regex Form(R"(([\w-]+)(?:\*(\d{0,6}\.?\d{1,20}))?(?:@(\d{0,6}\.?\d{1,20}))?)");
   std::smatch parts;
-  const Markup* motion = std::regex_match(word, parts, Form) ? library_.find("motion", parts[1]) : nullptr;
+  const Markup* motion =
+      std::regex_match(word, parts, Form) ? library_.find("motion", parts[1]) : nullptr;
   if (!motion) throw Error(place, fmt::format("there is no motion \"{}\"", word));
   const float stretch = parts[2].matched ? std::stof(parts[2]) : 1;
   const float offset = parts[3].matched ? std::stof(parts[3]) : 0;
@@ -69,7 +70,8 @@ Compiler::Tracks Compiler::namedMotion(const std::string& word, const Place& pla
   for (LayoutTrack& track : tracks) {
     track.period *= stretch;
     track.phase = offset;
-    for (LayoutKey& key : track.keys) key.frame = key.frame * stretch + (clock == Clock::Loop ? 0 : offset);
+    for (LayoutKey& key : track.keys)
+      key.frame = key.frame * stretch + (clock == Clock::Loop ? 0 : offset);
   }
   return tracks;
 }
@@ -111,8 +113,10 @@ Compiler::Tracks Compiler::tracksOf(const Element& holder, Clock clock) const {
 void Compiler::addTracks(Tracks tracks, int node, const Place& place) {
   for (LayoutTrack& track : tracks) {
     track.node = node;
-    if (track.clock == Clock::Loop && track.period <= 0) throw Error(place, "a loop needs a length");
-    if (track.channel == Channel::Picture && data_.nodes[node].kind != engine::LayoutNode::Kind::Sprite) {
+    if (track.clock == Clock::Loop && track.period <= 0)
+      throw Error(place, "a loop needs a length");
+    if (track.channel == Channel::Picture &&
+        data_.nodes[node].kind != engine::LayoutNode::Kind::Sprite) {
       throw Error(place, "only a <sprite> can have picture keys");
     }
     const auto earlier = std::ranges::find_if(data_.tracks, [&](const LayoutTrack& other) {
