@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "bake/Hash.h"
 #include "bake/notation/Notation.h"
 
 namespace bake {
@@ -39,7 +40,5 @@ class Plan {
   std::vector<Job> jobs_;
   std::map<std::string, Place, std::less<>> outputs_;
 };
-
-std::uint64_t hashOf(std::string_view bytes, std::uint64_t seed = 0);
 
 }  // namespace bake
