@@ -4,6 +4,7 @@
 
 #include "app/LoaderSteps.h"
 #include "core/CGameShare.h"
+#include "core/data/DataUIMgr.h"
 #include "core/text/LocalizeTextManager.h"
 #include "core/util/NodeSearch.h"
 #include "engine/graphics/Sprite.h"
@@ -28,7 +29,7 @@ bool CFrameLoading::init() {
   pictures().addSheet("Img/etc3.plist");
   setLanguage(preferredLanguage());
   showTitle();
-  //~ DataUIMgr::getInstance().load();
+  DataUIMgr::getInstance().load();
   JavaBridge::getInstance().CallStaticJavaFuncN("LoginGoogle", 0);
   startUpdates();
   return true;

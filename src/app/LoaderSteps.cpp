@@ -2,11 +2,17 @@
 
 #include <fmt/core.h>
 
+#include "core/data/DataField.h"
+#include "core/data/DataMovieMgr.h"
+#include "core/data/DataSystem.h"
 #include "core/frame/CFrameMgr.h"
 #include "core/sound/SoundMgr.h"
+#include "core/text/CStringUtil.h"
 #include "core/util/Calendar.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/system/Preferences.h"
+#include "ui/effect/SpineEffectMgr.h"
+#include "ui/effect/layers/CEffectMgr.h"
 
 using namespace engine;
 
@@ -59,28 +65,28 @@ constexpr Job Jobs[] = {
     //~ {5, [] { AchievementMgr::getInstance().LoadData(); }},
     //~ {6, [] { SigninMgr::getInstance().LoadData(); }},
     //~ {7, [] { PellEmployeeMgr::getInstance().LoadData(); }},
-    //~ {8, [] { DataSystem::getInstance().load(); }},
+    {8, [] { DataSystem::getInstance().load(); }},
     //~ {9, [] { MyStorePlayMainMgr::getInstance().LoadData(); }},
     //~ {10, [] { RewardMgr::getInstance().LoadData(); }},
     //~ {11, [] { ShopMgr::getInstance().LoadData(); }},
     //~ {12, [] { CTouchCtrl::getInstance().Initialize(); }},
     //~ {13, [] { CGoodsMgr::getInstance().initialize(); }},
-    //~ {14, [] { DataMovieMgr::getInstance().load(); }},
-    //~ {14, [] { DataMovieMgr::getInstance().loadImages(); }},
-    //~ {15, [] { CEffectMgr::getInstance().initialize(); }},
+    {14, [] { DataMovieMgr::getInstance().load(); }},
+    {14, [] { DataMovieMgr::getInstance().loadImages(); }},
+    {15, [] { CEffectMgr::getInstance().initialize(); }},
     //~ {16, [] { CCharMgr::getInstance().Initialize(); }},
     //~ {16, [] { CCustomerSystem::getInstance().Initialize(); }},
     //~ {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
     //~ {17, [] { PellDecoMgr::getInstance().LoadData(); }},
     //~ {18, [] { CDecoMgr::getInstance().Initialize(); }},
     //~ {19, [] { PellProductMgr::getInstance().LoadData(); }},
-    //~ {20, [] { DataField::getInstance().load(); }},
+    {20, [] { DataField::getInstance().load(); }},
     //~ {21, [] { CGroundMgr::getInstance().initialize(); }},
     //~ {22, [] { PellGuestMgr::getInstance().LoadData(); }},
     //~ {23, [] { CGameMgr::getInstance().initialize(); }},
-    //~ {24, [] { CStringUtil::getInstance().initialize(); }},
+    {24, [] { CStringUtil::getInstance().initialize(); }},
     //~ {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
-    //~ {26, [] { SpineEffectMgr::getInstance().LoadData(); }},
+    {26, [] { SpineEffectMgr::getInstance().LoadData(); }},
     //~ {27, [] { PellStoreMgr::getInstance().LoadData(); }},
     {28, [] { SoundMgr::getInstance().LoadData(); }},
     {29, renewDailyAllowances},

@@ -1,12 +1,22 @@
 #include "app/Teardown.h"
 
+#include "core/CGameOption.h"
 #include "core/CGameShare.h"
+#include "core/data/DataField.h"
+#include "core/data/DataMovieMgr.h"
+#include "core/data/DataSystem.h"
+#include "core/data/DataUIMgr.h"
+#include "core/data/DataUser.h"
 #include "core/frame/CFrameMgr.h"
 #include "core/sound/SoundMgr.h"
+#include "core/text/CStringUtil.h"
 #include "core/text/LocalizeTextManager.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/scene/Director.h"
 #include "platform/AdMgr.h"
+#include "ui/effect/SpineEffectMgr.h"
+#include "ui/effect/layers/CEffectMgr.h"
+#include "ui/popup/PopupUIMgr.h"
 
 namespace pell {
 
@@ -16,7 +26,7 @@ void destroyGame() {
   //~ CTopMenu::destroyInstance();
   //~ UITouchMgr::destroyInstance();
   //~ CTouchCtrl::destroyInstance();
-  //~ CEffectMgr::destroyInstance();
+  CEffectMgr::destroyInstance();
   //~ CLicenseMgr::destroyInstance();
   //~ CDecoMgr::destroyInstance();
   //~ CCustomerSystem::destroyInstance();
@@ -29,26 +39,26 @@ void destroyGame() {
   //~ CGameMgr::destroyInstance();
   CGameShare::destroyInstance();
   CFrameMgr::destroyInstance();
-  //~ CStringUtil::destroyInstance();
+  CStringUtil::destroyInstance();
   //~ CDebugConsole::destroyInstance();
-  //~ CGameOption::destroyInstance();
+  CGameOption::destroyInstance();
   //~ CGoodsMgr::destroyInstance();
-  //~ DataField::destroyInstance();
-  //~ DataMovieMgr::destroyInstance();
+  DataField::destroyInstance();
+  DataMovieMgr::destroyInstance();
   //~ DataSpriteMgr::destroyInstance();
-  //~ DataSystem::destroyInstance();
-  //~ DataUIMgr::destroyInstance();
-  //~ DataUser::destroyInstance();
+  DataSystem::destroyInstance();
+  DataUIMgr::destroyInstance();
+  DataUser::destroyInstance();
   //~ MyStorePlayMainMgr::destroyInstance();
   //~ StoreCharacterMgr::destroyInstance();
-  //~ SpineEffectMgr::destroyInstance();
+  SpineEffectMgr::destroyInstance();
   //~ PellStoreMgr::destroyInstance();
   //~ PellDecoMgr::destroyInstance();
   //~ PellProductMgr::destroyInstance();
   //~ PellEmployeeMgr::destroyInstance();
   //~ PellGuestMgr::destroyInstance();
   LocalizeTextManager::destroyInstance();
-  //~ PopupUIMgr::destroyInstance();
+  PopupUIMgr::destroyInstance();
   //~ GuestMgr::destroyInstance();
   //~ RewardMgr::destroyInstance();
   //~ AchievementMgr::destroyInstance();
