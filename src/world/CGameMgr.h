@@ -2,10 +2,8 @@
 // and steps the characters and the decorations at a fixed rate whatever the display does.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "core/Singleton.h"
 #include "engine/scene/Node.h"
@@ -19,12 +17,6 @@ enum class GameMode { None = 0, Play = 1, Edit = 2 };
 
 class CGameMgr : public engine::Node, public Singleton<CGameMgr> {
  public:
-  // Makes the takings that rise over a stand: one node, which detaches itself when it is done.
-  using SaleEffectFactory = std::function<engine::NodePtr(const std::string& icon, double amount,
-                                                          engine::Point position)>;
-
-  ~CGameMgr() override;
-
   // Assembles the world and starts the play mode, which builds the current theme's store.
   bool initialize();
   // Puts the world into the part of the play screen that the panels leave free.
@@ -39,20 +31,11 @@ class CGameMgr : public engine::Node, public Singleton<CGameMgr> {
 
   void setBGColor(engine::Color color);  // the first colour stays
 
-  void setSaleEffectFactory(SaleEffectFactory factory) { saleEffects_ = std::move(factory); }
-  const SaleEffectFactory& saleEffectFactory() const { return saleEffects_; }
-
- protected:
-  void onEnterScene() override;
-
  private:
-  void leaveMode();
-
   std::map<GameMode, std::shared_ptr<CMode>> modes_;
   CMode* mode_ = nullptr;
   GameMode modeId_ = GameMode::None;
   float owedSeconds_ = 0;
-  SaleEffectFactory saleEffects_;
 };
 
 }  // namespace pell

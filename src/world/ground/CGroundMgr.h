@@ -124,8 +124,11 @@ class CGroundMgr : public engine::Node, public Singleton<CGroundMgr> {
 
   std::vector<CTileNode*> fieldTiles();  // nearest first
   void buildAll(std::vector<BuildEntry> entries);
+  bool readOutSide();
   void readOutSideBase();
-  void lookAt(engine::Point world, Block block, bool animated);
+  CDeco* replaceOn(CTileNode* tile, DecoType type, unsigned uid);
+  Block signBlock(Direction direction) const;
+  void lookAt(engine::Point offset, Block block, bool animated);
 
   std::array<CTileNode, StoreGrid::Blocks> tiles_;
   std::vector<std::shared_ptr<COutSideZone>> zones_;  // by uid
@@ -134,10 +137,9 @@ class CGroundMgr : public engine::Node, public Singleton<CGroundMgr> {
   std::map<int, DataOutSideBack> backgrounds_;
   std::vector<engine::NodePtr> backgroundSprites_;
   int backgroundId_ = -1;
-  std::string backgroundSheet_;
   std::vector<CDeco*> outsideOrder_;
   bool wallsFaded_ = false;
-  engine::TaskId glide_ = 0;
+  engine::TaskId glide_ = 0;  // the camera's move
 };
 
 }  // namespace pell

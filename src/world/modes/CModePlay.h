@@ -48,9 +48,6 @@ class CModePlay : public CMode {
   void ResetOrderBalloon(unsigned /*goodsType*/) {}
   void ShowOfflineBonus() {}
 
- protected:
-  void onEnterScene() override;
-
  private:
   std::shared_ptr<StatusWindow> status_;
 };

@@ -16,7 +16,7 @@ class COutSideZone : public engine::Node {
   explicit COutSideZone(const DataOutSide& data);
 
   int getUID() const { return data_.uid; }
-  int getLevel() const;
+  int getLevel() const { return data_.price.level; }
   int sortKey() const { return OutsideGrid::indexOf(data_.first); }
 
   COutSideTile* getTile(Block block);
@@ -24,8 +24,8 @@ class COutSideZone : public engine::Node {
   void fillEmptyFloors();
   void setColor(engine::Color color);
   void Clear();
-  // Appends its floors: block x, block y, uid and direction of each.
-  void Save(std::vector<std::vector<int>>& rows) const;
+
+  void Save(std::vector<const CDeco*>& floors) const;  // appends its own
 
  private:
   DataOutSide data_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/DataPrice.h"
 #include "world/Grid.h"
 
 namespace pell {
@@ -20,6 +21,7 @@ struct DataOutSideBack {
 
   int uid = 0;
   std::string name;
+  DataPrice price;
   std::string image;
   std::string plist;
   std::vector<Piece> pieces;
@@ -29,6 +31,7 @@ struct DataOutSide {
   explicit DataOutSide(const JsonView& json);
 
   int uid = 0;
+  DataPrice price;
   Block first;
   Block end;  // one past the last block on both axes
 };

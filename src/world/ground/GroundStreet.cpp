@@ -1,0 +1,142 @@
+// The ground's street: its zones, its background and the order of what stands on it.
+#include <algorithm>
+
+#include "core/util/JsonView.h"
+#include "engine/graphics/Pictures.h"
+#include "ui/movies/CMoviePlay.h"
+#include "world/decorations/CDeco.h"
+#include "world/decorations/CDecoMgr.h"
+#include "world/ground/CCollisionOutSide.h"
+#include "world/ground/CGroundMgr.h"
+
+namespace pell {
+
+using namespace engine;
+
+namespace {
+
+// Objects are ordered by the diagonal through the middle of their footprints.
+bool drawnBefore(const CDeco& a, const CDeco& b) {
+  const auto sides = [](const CDeco& deco) {
+    const Block size = deco.getCollision();
+    return swapsSides(deco.getDirection()) ? Block{size.y, size.x} : size;
+  };
+  const auto twiceDiagonal = [&](const CDeco& deco) {
+    return 2 * (deco.getBlockPoint().x + deco.getBlockPoint().y) + sides(deco).x + sides(deco).y;
+  };
+  if (twiceDiagonal(a) != twiceDiagonal(b)) return twiceDiagonal(a) < twiceDiagonal(b);
+  if (sides(a).x < sides(a).y && sides(b).x < sides(b).y) {
+    return a.getBlockPoint().x < b.getBlockPoint().x;
+  }
+  return OutsideGrid::indexOf(a.getBlockPoint()) < OutsideGrid::indexOf(b.getBlockPoint());
+}
+
+}  // namespace
+
+bool CGroundMgr::readOutSide() {
+  const JsonFile file("outside.json");
+  if (!file) return false;
+
+  for (const JsonView json : file.root()["background"]) {
+    const DataOutSideBack background(json);
+    backgrounds_.insert_or_assign(background.uid, background);
+  }
+
+  const JsonView top = file.root()["top"];
+  for (std::size_t i = top.size(); i-- > 0;) {
+    zones_.push_back(create<COutSideZone>(DataOutSide(top[i])));
+  }
+  std::ranges::stable_sort(zones_, {}, &COutSideZone::sortKey);
+  for (const auto& zone : zones_) add(zone, Depth::OutsideObject);
+  std::ranges::stable_sort(zones_, {}, &COutSideZone::getUID);
+
+  for (const JsonView json : file.root()["bottom"]) bottom_.addLayout(DataOutSideBottom(json));
+
+  auto& street = CCollisionOutSide::getInstance();
+  for (int along = Sidewalk::Corner.x; along <= Sidewalk::LastBlock; ++along) {
+    street.setUse(OutsideGrid::indexOf({along, Sidewalk::Corner.y}));
+    street.setUse(OutsideGrid::indexOf({Sidewalk::Corner.x, along}));
+  }
+  return true;
+}
+
+void CGroundMgr::readOutSideBase() {
+  const JsonFile file("outside_base.json");
+  for (const JsonView row : file.root()["outside"]) {
+    baseFloors_.push_back({{row[0].asInt(), row[1].asInt()}, row[2].asUInt()});
+  }
+}
+
+void CGroundMgr::buildOutSideBase() {
+  for (const BaseFloor& floor : baseFloors_) buildOutSideFloor(floor.uid, floor.block);
+}
+
+bool CGroundMgr::isDecoOfOutSideBase(unsigned uid) const {
+  return std::ranges::find(baseFloors_, uid, &BaseFloor::uid) != baseFloors_.end();
+}
+
+COutSideTile* CGroundMgr::getOutSideTile(Block block) const {
+  for (const auto& zone : zones_) {
+    if (COutSideTile* tile = zone->getTile(block)) return tile;
+  }
+  return nullptr;
+}
+
+COutSideZone* CGroundMgr::getOutSideZone(int uid) const {
+  const auto found = std::ranges::find(zones_, uid, &COutSideZone::getUID);
+  return found == zones_.end() ? nullptr : found->get();
+}
+
+const DataOutSideBack* CGroundMgr::getDataOutSideBack(int id) const {
+  const auto found = backgrounds_.find(id);
+  return found == backgrounds_.end() ? nullptr : &found->second;
+}
+
+void CGroundMgr::setOutSideBack(int id) {
+  if (id == backgroundId_) return;
+  for (const auto& sprite : std::exchange(backgroundSprites_, {})) sprite->detach();
+  if (const DataOutSideBack* old = getDataOutSideBack(std::exchange(backgroundId_, id))) {
+    pictures().removeSheet(old->plist);
+  }
+
+  const DataOutSideBack* background = getDataOutSideBack(id);
+  if (!background) return;
+  if (!background->plist.empty()) pictures().addSheet(background->plist);
+  for (const auto& piece : background->pieces) {
+    const auto sprite = add(CMoviePlay::create(piece.position, piece.sprite), Depth::OutsideFloor);
+    sprite->setAnchor({0, 0});
+    backgroundSprites_.push_back(sprite);
+  }
+}
+
+void CGroundMgr::clearOutSideBack() {
+  bottom_.Clear();
+  for (CDeco* scenery : CDecoMgr::getInstance().getGroup(DecoType::Scenery)) removeDeco(scenery);
+}
+
+void CGroundMgr::sortOutSideDeco() {
+  using enum DecoType;
+  outsideOrder_.clear();
+  for (const auto type : {OutsideObject, OutsideBuilding, OutsideReserved, OutsideManufacture}) {
+    for (CDeco* deco : CDecoMgr::getInstance().getGroup(type)) {
+      if (!deco->getTileNode()) continue;
+      // By insertion, since the rule for ties is no strict order.
+      const auto next = std::ranges::find_if(
+          outsideOrder_, [&](const CDeco* other) { return drawnBefore(*deco, *other); });
+      outsideOrder_.insert(next, deco);
+    }
+  }
+
+  // Every other rung is left for the strollers who pass between them.
+  int z = Depth::OutsideObject;
+  for (CDeco* deco : outsideOrder_) deco->setZ(std::exchange(z, z + 2));
+}
+
+CDeco* CGroundMgr::getHitOutsideDeco(Point point, DecoType type) const {
+  const auto found = std::find_if(outsideOrder_.rbegin(), outsideOrder_.rend(), [&](CDeco* deco) {
+    return (type == AnyDeco || deco->getType() == type) && deco->hit(point);
+  });
+  return found == outsideOrder_.rend() ? nullptr : *found;
+}
+
+}  // namespace pell
