@@ -64,6 +64,7 @@ class CCharMgr : public Singleton<CCharMgr> {
   void buyClerk(unsigned uid, const std::string& name);
   bool isBuyClerk(unsigned uid) { return getBuyClerk(uid) != nullptr; }
   BuyClerk* getBuyClerk(unsigned uid);
+  const std::vector<std::unique_ptr<BuyClerk>>& getBuyClerks() const { return boughtClerks_; }
   void setClerkName(unsigned uid, const std::string& name);
   bool addClerkParts(unsigned uid, unsigned pid, bool wear);
   // The pid that the clerk wears in each slot.

@@ -3,7 +3,7 @@
 #include "characters/CCharMgr.h"
 #include "core/CGameShare.h"
 #include "core/util/Bearings.h"
-#include "ui/effects/CEffectMgr.h"
+#include "ui/effect/layers/CEffectMgr.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/ground/CGroundMgr.h"
 #include "world/modes/CModePlay.h"
@@ -29,8 +29,8 @@ bool CGameMgr::initialize() {
 
   auto& effects = CEffectMgr::getInstance();
   add(CGroundMgr::getInstance().shared(), GroundZ);
-  add(effects.groundLayer().shared(), EffectsZ)->setScale(CGameShare::getInstance().fitScale);
-  add(effects.screenLayer().shared(), EffectsZ);
+  add(effects.layer(EffectLayer::Ground), EffectsZ)->setScale(CGameShare::getInstance().fitScale);
+  add(effects.layer(EffectLayer::Screen), EffectsZ);
 
   setMode(GameMode::Play);
   startUpdates();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/data/DataItem.h"
+#include "core/data/licence/DataItem.h"
 #include "core/util/JsonView.h"
 #include "world/CGameMgr.h"
 #include "world/modes/CModePlay.h"
@@ -43,7 +43,7 @@ bool CLicenseMgr::Initialize() {
     const auto item = std::make_shared<DataItem>(json);
     if (!items_.try_emplace(item->uid, item).second) continue;
     byGoodsType_[item->goodsType].push_back(item.get());
-    if (item->unlock) byUnlockLevel_[item->unlock->front()].push_back(item->uid);
+    if (item->unlock) byUnlockLevel_[item->unlock->values.front()].push_back(item->uid);
   }
   return static_cast<bool>(file);
 }
@@ -74,10 +74,15 @@ std::vector<unsigned> CLicenseMgr::getLicenceOfLevel(int level) const {
   return valueOrEmpty(byUnlockLevel_, level);
 }
 
+std::string CLicenseMgr::getShopIcon(unsigned uid, int grade) const {
+  const std::string* icon = getItem(uid) ? getItem(uid)->GetShopIcon(grade) : nullptr;
+  return icon ? *icon : "";
+}
+
 int CLicenseMgr::getEnergy(unsigned uid) const { return getItem(uid) ? getItem(uid)->energy : 0; }
 
 bool CLicenseMgr::IsHave(unsigned uid, int grade) const {
-  return getItem(uid) && getItem(uid)->grade >= grade;
+  return getItem(uid) && getItem(uid)->currentGrade() >= grade;
 }
 
 void CLicenseMgr::addOrderList(LicenseOrder::Terms terms) {

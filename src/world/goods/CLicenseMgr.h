@@ -61,6 +61,7 @@ class CLicenseMgr : public Singleton<CLicenseMgr> {
   unsigned getGoodsType(unsigned uid) const;
   std::vector<DataItem*> getGoodsTypeList(unsigned goodsType) const;
   std::vector<unsigned> getLicenceOfLevel(int level) const;
+  std::string getShopIcon(unsigned uid, int grade) const;
   int getEnergy(unsigned uid) const;
   bool IsHave(unsigned uid, int grade) const;
 
@@ -87,7 +88,7 @@ class CLicenseMgr : public Singleton<CLicenseMgr> {
 
   Items items_;
   std::map<unsigned, std::vector<DataItem*>> byGoodsType_;
-  std::map<int, std::vector<unsigned>> byUnlockLevel_;
+  std::map<long long, std::vector<unsigned>> byUnlockLevel_;
   std::map<unsigned, LicenseOrder> orders_;
 };
 

@@ -2,7 +2,7 @@
 #include "world/ground/CGroundMgr.h"
 
 #include "characters/CCharMgr.h"
-#include "ui/effects/CEffectMgr.h"
+#include "ui/effect/layers/CEffectMgr.h"
 #include "world/CGameMgr.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"

@@ -4,7 +4,7 @@
 #include "core/data/DataSystem.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
-#include "ui/effects/CEffectMgr.h"
+#include "ui/effect/layers/CEffectMgr.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/ground/CGroundMgr.h"
@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-Node& effectLayer() { return CEffectMgr::getInstance().groundLayer(); }
+Node& effectLayer() { return *CEffectMgr::getInstance().layer(EffectLayer::Ground); }
 Size viewSize() { return CGameShare::getInstance().cameraRect.size(); }
 
 }  // namespace

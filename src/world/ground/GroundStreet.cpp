@@ -3,7 +3,7 @@
 
 #include "core/util/JsonView.h"
 #include "engine/graphics/Pictures.h"
-#include "ui/movies/CMoviePlay.h"
+#include "ui/movie/CMoviePlay.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/ground/CCollisionOutSide.h"
@@ -103,9 +103,9 @@ void CGroundMgr::setOutSideBack(int id) {
   if (!background) return;
   if (!background->plist.empty()) pictures().addSheet(background->plist);
   for (const auto& piece : background->pieces) {
-    const auto sprite = add(CMoviePlay::create(piece.position, piece.sprite), Depth::OutsideFloor);
+    const auto sprite = CMoviePlay::create(piece.position.x, piece.position.y, piece.sprite);
     sprite->setAnchor({0, 0});
-    backgroundSprites_.push_back(sprite);
+    backgroundSprites_.push_back(add(sprite, Depth::OutsideFloor));
   }
 }
 

@@ -28,7 +28,7 @@ bool cameraIsBusy() { return PellDecoMgr::getInstance().isInstalling; }
 
 void setFrameRate(bool gesturing) {
   auto& options = CGameOption::getInstance();
-  options.setFPS(options.getOption("low_mode"), gesturing);
+  options.setFPS(options.getOption(CGameOption::LowMode), gesturing);
 }
 
 }  // namespace

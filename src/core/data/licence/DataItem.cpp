@@ -44,8 +44,8 @@ std::vector<std::string> DataItemSprite::GetSprites(int grade) const {
 DataItem::DataItem(const JsonView& json)
     : uid(json["item"][0].asUInt()),
       name(json["item"][1].asString()),
-      element2(json["item"][2].asUInt()),
-      element3(json["item"][3].asInt()),
+      goodsType(json["item"][2].asUInt()),
+      energy(json["item"][3].asInt()),
       element4(json["item"][4].asFloat()),
       element5(json["item"][5].asBool()),
       element6(json["item"][6].asInt()),

@@ -86,8 +86,8 @@ class DataItem {
   // The elements of "item", by position. Most have no meaning to the game.
   unsigned uid;
   std::string name;
-  unsigned element2;
-  int element3;
+  unsigned goodsType;
+  int energy;
   float element4;
   bool element5;
   int element6, element7;
