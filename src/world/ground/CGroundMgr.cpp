@@ -1,6 +1,8 @@
 // The ground's tiles and the look-ups on them.
 #include "world/ground/CGroundMgr.h"
 
+#include <utility>
+
 #include "characters/CCharMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "world/CGameMgr.h"

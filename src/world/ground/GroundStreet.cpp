@@ -1,5 +1,6 @@
 // The ground's street: its zones, its background and the order of what stands on it.
 #include <algorithm>
+#include <utility>
 
 #include "core/util/JsonView.h"
 #include "engine/graphics/Pictures.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "bake/checks/Checks.h"
 #include "bake/checks/ThemeTables.h"
