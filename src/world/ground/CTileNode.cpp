@@ -90,13 +90,19 @@ CDeco* CTileNode::getHitDeco(Point point, DecoType type) const {
 
 int CTileNode::getLayerDetph(const CDeco* deco) const {
   switch (deco->getType()) {
-    case Floor: return Depth::Floor;
+    case Floor:
+      return Depth::Floor;
     case Wall:
-    case Door: return Depth::Wall + block_;
-    case Moulding: return Depth::Moulding + block_;
-    case WallDeco: return Depth::WallDeco + block_;
-    case Mat: return Depth::Mat + block_;
-    default: return Depth::ofFurniture(block_, deco->getFloor());
+    case Door:
+      return Depth::Wall + block_;
+    case Moulding:
+      return Depth::Moulding + block_;
+    case WallDeco:
+      return Depth::WallDeco + block_;
+    case Mat:
+      return Depth::Mat + block_;
+    default:
+      return Depth::ofFurniture(block_, deco->getFloor());
   }
 }
 

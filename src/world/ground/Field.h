@@ -10,7 +10,8 @@ namespace pell {
 // One past the field's last block, on both axes.
 inline Block fieldEnd() {
   const auto& share = CGameShare::getInstance();
-  return {std::min(share.fieldWidth, StoreGrid::Side), std::min(share.fieldHeight, StoreGrid::Side)};
+  return {std::min(share.fieldWidth, StoreGrid::Side),
+          std::min(share.fieldHeight, StoreGrid::Side)};
 }
 
 inline bool inField(Block block) {

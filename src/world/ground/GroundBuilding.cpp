@@ -42,24 +42,31 @@ std::ptrdiff_t buildRank(DecoType type) {
 CDeco* CGroundMgr::build(unsigned uid, Block block, Direction direction) {
   if (!decorations().getData(uid)) return nullptr;
   switch (typeOf(uid)) {
-    case Floor: return buildFloor(uid, block);
-    case Wall: return buildWall(uid, block);
-    case WallDeco: return buildWallDeco(uid, block);
-    case Moulding: return buildWallMoulding(uid, block);
+    case Floor:
+      return buildFloor(uid, block);
+    case Wall:
+      return buildWall(uid, block);
+    case WallDeco:
+      return buildWallDeco(uid, block);
+    case Moulding:
+      return buildWallMoulding(uid, block);
     case Door: {
       CDeco* door = buildDeco(uid, block, Direction::FrontLeft);
       ShowWallinDoor(door, false);
       return door;
     }
-    case OutsideFloor: return buildOutSideFloor(uid, block);
+    case OutsideFloor:
+      return buildOutSideFloor(uid, block);
     case OutsideObject:
     case OutsideBuilding:
     case OutsideReserved:
     case OutsideManufacture:
       if (block.x < 0 || block.y < 0) return nullptr;
       return buildOutSideObject(uid, OutsideGrid::fromTable(block.x, block.y), direction);
-    case Sign: return buildSign(uid, direction);
-    default: return buildDeco(uid, block, direction);
+    case Sign:
+      return buildSign(uid, direction);
+    default:
+      return buildDeco(uid, block, direction);
   }
 }
 

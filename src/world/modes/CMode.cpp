@@ -26,10 +26,18 @@ bool CMode::onTouch(const Touch& touch) {
   // A move is one of all the fingers that are down; the other events are of one finger alone.
   const Touches alone(&touch, 1);
   switch (touch.phase) {
-    case TouchPhase::Began: onTouchesBegan(alone); return true;
-    case TouchPhase::Moved: onTouchesMoved(fingers_); return true;
-    case TouchPhase::Ended: onTouchesEnded(alone); break;
-    case TouchPhase::Cancelled: onTouchesCancelled(alone); break;
+    case TouchPhase::Began:
+      onTouchesBegan(alone);
+      return true;
+    case TouchPhase::Moved:
+      onTouchesMoved(fingers_);
+      return true;
+    case TouchPhase::Ended:
+      onTouchesEnded(alone);
+      break;
+    case TouchPhase::Cancelled:
+      onTouchesCancelled(alone);
+      break;
   }
   std::erase_if(fingers_, [&](const Touch& down) { return down.finger == touch.finger; });
   return true;

@@ -2,7 +2,6 @@
 
 #include "characters/CCharMgr.h"
 #include "characters/CCustomerSystem.h"
-#include "characters/sales/SaleEffects.h"
 #include "economy/themes/PellDecoMgr.h"
 #include "world/CGameMgr.h"
 #include "world/StoreBuilder.h"
@@ -64,8 +63,8 @@ void CModePlay::SetItemCount(unsigned uid, int goodsType, float ratio, const std
                              double amount) {
   for (CDeco* stand : standsFor(CGoodsMgr::getInstance().getMyGoods(uid), goodsType)) {
     if (amount > 0 && stand->getGoods()) {
-      SellingImgEffectUI::showOn(*stand, icon, amount,
-                                 stand->getBalloon()->position() + AboveBalloon);
+      [[maybe_unused]] const Point place = stand->getBalloon()->position() + AboveBalloon;
+      (void)icon;  //~ SellingImgEffectUI::showOn(*stand, icon, amount, place);
     }
     stand->SetItemCount(ratio);
     if (ratio <= 0 && PellDecoMgr::getInstance().GetBuildedDecoInfo(stand->getSID())) {

@@ -76,7 +76,8 @@ COutSideTile* COutSideBottom::getTile(Block block) const {
 }
 
 void COutSideBottom::fadeWalls(bool faded) {
-  for (const auto& sprite : wallSprites_) sprite->run(act::fadeTo(WallFadeSeconds, faded ? 0 : 255));
+  for (const auto& sprite : wallSprites_)
+    sprite->run(act::fadeTo(WallFadeSeconds, faded ? 0 : 255));
 }
 
 void COutSideBottom::setColor(Color color, bool walls) {

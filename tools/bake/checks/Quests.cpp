@@ -75,7 +75,8 @@ void checkRebirth(const Plan& plan, const ThemeTables& tables) {
 
   const auto gameData = plan.tables.find("Table/GameDataTable.json");
   if (gameData == plan.tables.end()) return;
-  const Value& constants = gameData->second.isList() ? gameData->second.list().at(0) : gameData->second;
+  const Value& constants =
+      gameData->second.isList() ? gameData->second.list().at(0) : gameData->second;
   const double lastFree = quests[std::min(FreeQuests, quests.size()) - 1].uid().number();
   for (const char* key : {"firstRebirthConditionStage", "rebirthConditionStage"}) {
     if (constants[key].number() <= lastFree) constants[key].fail("this would make rebirth free");

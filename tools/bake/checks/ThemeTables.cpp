@@ -47,7 +47,8 @@ std::optional<ThemeTables> ThemeTables::of(const Plan& plan) {
 
 const Value& ThemeTables::startOf(const Value& theme) const {
   // The game builds the layout that has the theme's own UID.
-  if (!(theme["startThemaUID"] == theme["UID"])) theme.fail("startThemaUID must be the theme's UID");
+  if (!(theme["startThemaUID"] == theme["UID"]))
+    theme.fail("startThemaUID must be the theme's UID");
   return rowWith(starts, "UID", theme["UID"], "start layout");
 }
 
