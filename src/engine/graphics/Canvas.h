@@ -41,7 +41,8 @@ class Canvas {
 
  private:
   // Draws `part`, a box inside the picture's trimmed one, placed by `pictureToPixels`.
-  void quad(const Picture& picture, const Rect& part, const Transform& pictureToPixels, Color color);
+  void quad(const Picture& picture, const Rect& part, const Transform& pictureToPixels,
+            Color color);
   void polygon(const TexturePtr& texture, std::span<const Vertex> corners);
   Bounds boundsOf(const Rect& sceneBox) const;
 

@@ -42,7 +42,8 @@ class VideoSystem {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) fail("can't reach the screen");
 
-    // Without a screen SDL falls back on a driver that shows nothing, and the game would run unseen.
+    // Without a screen SDL falls back on a driver that shows nothing, and the game would run
+    // unseen.
     if (visible && !driverChosen && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("there is no screen to open a window on");

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +32,7 @@ T lookUp(const ByName<T>& map, std::string_view name) {
 }  // namespace
 
 struct Pictures::Cache {
-  std::set<std::string> sheets;
+  ByName<std::vector<std::string>> sheets;  // the names that each has added
   ByName<PicturePtr> named;
   ByName<PicturePtr> wholeFiles;
   ByName<TexturePtr> textures;  // by full path, as one file may go by several names
@@ -59,7 +58,7 @@ bool Pictures::addSheet(const std::string& file) {
     recordMiss("sheet", file);
     return false;
   }
-  cache_->sheets.insert(file);
+  std::vector<std::string>& names = cache_->sheets[file];
   if (sheet->pictures.empty()) return true;
 
   std::filesystem::path image = file;
@@ -71,9 +70,16 @@ bool Pictures::addSheet(const std::string& file) {
   const TexturePtr pixels = texture(image);
   for (auto& [name, picture] : sheet->pictures) {
     picture.texture = pixels;
+    names.push_back(name);
     add(std::move(name), std::make_shared<Picture>(std::move(picture)));
   }
   return true;
+}
+
+void Pictures::removeSheet(const std::string& file) {
+  const auto sheet = cache_->sheets.extract(file);
+  if (!sheet) return;
+  for (const std::string& name : sheet.mapped()) cache_->named.erase(name);
 }
 
 void Pictures::add(std::string name, PicturePtr picture) {

@@ -20,14 +20,19 @@ struct Picture {
   bool rotated = false;  // lies in the texture turned a quarter clockwise
   Size size;             // in design units, before trimming
   Rect trimmed;          // where the region goes within that size
-  Insets slices;         // all zero unless it is a nine-slice picture
+  Insets slices;         // in design units; all zero unless it is a nine-slice picture
 };
 using PicturePtr = std::shared_ptr<const Picture>;
 
 class Pictures {
  public:
+  Pictures();
+  ~Pictures();
+
   // Adds the pictures of a property-list sheet. Adding a sheet twice does nothing.
   bool addSheet(const std::string& file);
+  // Forgets the pictures that a sheet added; sprites keep those they show.
+  void removeSheet(const std::string& file);
   void add(std::string name, PicturePtr picture);
   void clear();
 
@@ -40,6 +45,10 @@ class Pictures {
   TexturePtr texture(const std::string& file);
   // Decodes on a worker and answers on the main thread, with none when it can't.
   void loadTexture(const std::string& file, std::function<void(TexturePtr)> loaded);
+
+ private:
+  struct Cache;
+  std::unique_ptr<Cache> cache_;
 };
 
 Pictures& pictures();

@@ -11,9 +11,17 @@ class ProgressTimer : public Node {
 
   explicit ProgressTimer(std::shared_ptr<Sprite> source, Fill fill = Fill::Clockwise);
 
-  void setFill(Fill fill);
-  float percent() const;
+  void setFill(Fill fill) { fill_ = fill; }
+  float percent() const { return percent_; }
   void setPercent(float percent);  // kept within 0 and 100
+
+ protected:
+  void paint(Canvas& canvas, const DrawState& state) override;
+
+ private:
+  std::shared_ptr<Sprite> source_;
+  Fill fill_;
+  float percent_ = 0;
 };
 
 }  // namespace engine

@@ -45,7 +45,8 @@ Gpu::~Gpu() {
 void Gpu::endFrame() {
   ++frame_;
   std::size_t pixels = 0;
-  for (const Texture* texture : residents_) pixels += std::size_t(texture->width_) * texture->height_;
+  for (const Texture* texture : residents_)
+    pixels += std::size_t(texture->width_) * texture->height_;
   if (pixels <= BudgetPixels) return;
   Texture* oldest = std::ranges::min(residents_, {}, &Texture::lastDrawn_);
   if (frame_ - oldest->lastDrawn_ > FramesUntilIdle) oldest->unload();

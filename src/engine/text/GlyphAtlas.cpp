@@ -78,7 +78,8 @@ int GlyphAtlas::rasterSize(float screenPixelsPerEm) {
 }
 
 int GlyphAtlas::growthOf(float ems, int pixelsPerEm) {
-  return ems > 0 ? int(std::lround(std::min(ems, MostGrowth) * float(pixelsPerEm * GrowthSteps))) : 0;
+  return ems > 0 ? int(std::lround(std::min(ems, MostGrowth) * float(pixelsPerEm * GrowthSteps)))
+                 : 0;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Key& key, Gpu& gpu) {

@@ -9,9 +9,10 @@
 namespace engine {
 namespace {
 
-// An outline makes the letters look thinner, so they are thickened by this many ems. The fallback's
-// dense characters would only clog.
+// Headings and outlined letters are thickened by this many ems, to stand out from body text. The
+// fallback's dense characters would only clog.
 constexpr float Thickening = 0.02f;
+constexpr float SmallestHeading = 23;
 
 }  // namespace
 
@@ -106,9 +107,11 @@ void Label::paint(Canvas& canvas, const DrawState& state) {
   };
 
   const float outline = style_.outline / style_.size;
-  if (style_.drop != 0) drawLetters(style_.outlineColor, style_.drop * text.shrink, outline, outline);
+  if (style_.drop != 0)
+    drawLetters(style_.outlineColor, style_.drop * text.shrink, outline, outline);
   if (outline > 0) drawLetters(style_.outlineColor, 0, outline, outline);
-  drawLetters(shownColor(), 0, std::min(Thickening, outline / 4), 0);
+  const bool heading = style_.size >= SmallestHeading;
+  drawLetters(shownColor(), 0, heading ? Thickening : std::min(Thickening, outline / 4), 0);
 }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ class TextField : public Label {
   void onKeyReleased(Key key) override;
 
  protected:
-  const std::string& shownText() const;
-  Color shownColor() const;
+  const std::string& shownText() const override;
+  Color shownColor() const override;
 
  private:
   std::string placeholder_;

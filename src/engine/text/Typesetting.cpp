@@ -71,7 +71,8 @@ Typeset typeset(std::span<const Letter> letters, const TextStyle& style, Size bo
   for (const Line& line : block.lines) {
     float x = outline + offsetFor(style.across, result.size.width - 2 * outline - line.width * em);
     for (const Letter& letter : line.letters) {
-      if (letter.face && letter.character != U' ') result.letters.push_back({letter, {x, baseline}});
+      if (letter.face && letter.character != U' ')
+        result.letters.push_back({letter, {x, baseline}});
       x += letter.advance * em;
     }
     baseline -= LineHeight * em;
