@@ -17,6 +17,7 @@ void planEverything(Plan& plan) {
   planTables(plan);
   planTexts(plan);
   planSheets(plan);
+  planLayouts(plan);
   for (const auto check : Checks) check(plan);
 }
 

@@ -82,7 +82,7 @@ bool isMotion(const Element& element) {
 
 engine::LayoutData Compiler::compile(const Markup& root) && {
   const Element layout = expander_.expand(root);
-  for (const Element& child : layout.children) addNode(child, LayoutNode::Root);
+  for (const Element& child : layout.children) addTree(child, LayoutNode::Root);
 
   for (const engine::LayoutTrack& track : data_.tracks) {
     if (track.clock != Clock::Timeline) continue;
@@ -96,7 +96,14 @@ engine::LayoutData Compiler::compile(const Markup& root) && {
   return std::move(data_);
 }
 
-void Compiler::addNode(const Element& element, int parent) {
+void Compiler::addTree(const Element& element, int parent) {
+  const int index = blaming(element.usedAt, [&] { return addNode(element, parent); });
+  for (const Element& child : element.children) {
+    if (!isMotion(child)) addTree(child, index);
+  }
+}
+
+int Compiler::addNode(const Element& element, int parent) {
   LayoutNode node;
   node.kind = kindOf(element);
   node.parent = parent;
@@ -111,9 +118,7 @@ void Compiler::addNode(const Element& element, int parent) {
   data_.nodes.push_back(std::move(node));
   addMotions(element, read, index);
   read.finish();
-  for (const Element& child : element.children) {
-    if (!isMotion(child)) addNode(child, index);
-  }
+  return index;
 }
 
 void Compiler::readOwnAttributes(const Element& element, AttributeReader& read, LayoutNode& node) {

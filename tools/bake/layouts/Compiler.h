@@ -18,7 +18,8 @@ class Compiler {
   using Clock = engine::LayoutTrack::Clock;
   using Tracks = std::vector<engine::LayoutTrack>;
 
-  void addNode(const Element& element, int parent);
+  void addTree(const Element& element, int parent);
+  int addNode(const Element& element, int parent);
   void readOwnAttributes(const Element& element, AttributeReader& read, engine::LayoutNode& node);
   std::string picture(AttributeReader& read, std::string_view attribute) const;
 

@@ -26,7 +26,19 @@ struct Element {
   Attributes attributes;
   std::string text;
   std::vector<Element> children;
+  Place usedAt;  // where the layout uses the component that this came out of, if it did
 };
+
+// Runs `work`, and adds to its error where the component at fault was used.
+auto blaming(const Place& usedAt, const auto& work) {
+  try {
+    return work();
+  } catch (const Error& error) {
+    if (usedAt.file.empty()) throw;
+    throw Error({},
+                std::string(error.what()) + " (in the component used at " + usedAt.text() + ")");
+  }
+}
 
 // Reads an element's attributes by their types, and knows which ones nobody asked for.
 class AttributeReader {

@@ -35,6 +35,7 @@ struct Expander::Scope {
   Members room;  // the parent's edges; unlike the names, they follow a slot into its component
   const Markup* use = nullptr;  // of the component being expanded: its children fill the slot
   const Scope* useScope = nullptr;
+  Place usedAt;
   int depth = 0;
 
   Members all() const {
@@ -90,7 +91,7 @@ void Expander::expandOne(const Markup& markup, const Scope& scope, const Attribu
     return expandChildren(*scope.use, filling, into);
   }
 
-  Attributes attributes = attributesOf(markup, scope);
+  Attributes attributes = blaming(scope.usedAt, [&] { return attributesOf(markup, scope); });
   for (const auto& [name, attribute] : overrides) attributes.insert_or_assign(name, attribute);
   if (const Markup* component = library_.find("component", markup.xml.name())) {
     return expandComponent(*component, markup, scope, std::move(attributes), into);
@@ -116,6 +117,7 @@ void Expander::expandFor(const Markup& markup, const Scope& scope, Elements& int
   }
 }
 
+// A parameter whose default is a number or a truth value takes an expression, any other a text.
 // The attributes that aren't parameters go to the component's one root element.
 void Expander::expandComponent(const Markup& component, const Markup& use, const Scope& scope,
                                Attributes attributes, Elements& into) const {
@@ -130,27 +132,27 @@ void Expander::expandComponent(const Markup& component, const Markup& use, const
   inner.names = {{"text", textOf(use, scope)}};
   inner.use = &use;
   inner.useScope = &scope;
+  if (!scope.use) inner.usedAt = use.place();
   for (const pugi::xml_attribute parameter : component.xml.attributes()) {
     if (std::string_view(parameter.name()) == "id") continue;
-    const auto given = attributes.extract(parameter.name());
-    const std::string text =
-        given ? given.mapped().text
-              : notation_.interpolate(parameter.value(), component.place(), inner.all());
-    setMember(inner.names, nameOfParameter(parameter.name()), parameterValue(text, use.place()));
+    Value value = parameterValue(
+        notation_.interpolate(parameter.value(), component.place(), inner.all()), use.place());
+    if (const auto given = attributes.extract(parameter.name())) {
+      const Attribute& attribute = given.mapped();
+      value = value.isString()
+                  ? parameterValue(attribute.text, attribute.place)
+                  : notation_.evaluate(attribute.text, attribute.place, *attribute.names);
+    }
+    setMember(inner.names, nameOfParameter(parameter.name()), value);
   }
-  try {
-    expandOne(body.front(), inner, attributes, into);
-  } catch (const Error& error) {
-    if (scope.use || component.file.path == use.file.path) throw;
-    throw Error({},
-                fmt::format("{}\n  in <{}> at {}", error.what(), use.tag(), use.place().text()));
-  }
+  expandOne(body.front(), inner, attributes, into);
 }
 
 Element Expander::plainElement(const Markup& markup, const Scope& scope,
                                Attributes attributes) const {
   Element element{
       markup.xml.name(), markup.place(), std::move(attributes), textOf(markup, scope), {}};
+  element.usedAt = scope.usedAt;
   Scope inner = scope;
   // An element without a size, such as a plain node, leaves the edges as they are.
   if (const auto size = element.attributes.find("size");
