@@ -17,6 +17,8 @@ void planEverything(Plan& plan) {
   planTables(plan);
   planTexts(plan);
   planSheets(plan);
+  planSkeletons(plan);
+  planSounds(plan);
   planLayouts(plan);
   for (const auto check : Checks) check(plan);
 }

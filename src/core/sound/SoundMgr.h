@@ -16,8 +16,10 @@ enum class Sound : unsigned {
   Music = 1,
   CustomerEnters = 1001,
   ThemeComplete = 1002,
-  QuestClear = 1003,
+  QuestStart = 1003,
+  Rebirth = 1004,
   Tap = 1005,
+  QuestBanner = 1006,
 };
 
 struct SoundInfo {

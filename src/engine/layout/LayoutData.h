@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/KeyEase.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/LoadingBar.h"
 
@@ -51,10 +52,8 @@ struct LayoutNode {
 };
 
 struct LayoutKey {
-  enum class Ease { Linear, Step, In, Out, InOut, BackIn, BackOut, Bounce, Elastic };
-
   float frame = 0;
-  Ease ease = Ease::Linear;  // of the way into this key
+  KeyEase ease = KeyEase::Linear;  // of the way into this key
   std::array<float, 3> value{};
   std::string picture;
 };

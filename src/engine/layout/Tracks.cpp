@@ -3,35 +3,9 @@
 #include <algorithm>
 
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Action.h"
 
 namespace engine {
 namespace {
-
-float eased(LayoutKey::Ease kind, float t) {
-  using enum LayoutKey::Ease;
-  switch (kind) {
-    case Linear:
-      break;
-    case Step:
-      return 0;
-    case In:
-      return ease::sineIn(t);
-    case Out:
-      return ease::sineOut(t);
-    case InOut:
-      return ease::sineInOut(t);
-    case BackIn:
-      return 1 - ease::backOut(1 - t);
-    case BackOut:
-      return ease::backOut(t);
-    case Bounce:
-      return ease::bounceOut(t);
-    case Elastic:
-      return ease::elasticOut(t);
-  }
-  return t;
-}
 
 std::uint8_t byte(float value) { return std::uint8_t(std::lround(std::clamp(value, 0.f, 255.f))); }
 

@@ -132,7 +132,7 @@ void Compiler::addTracks(Tracks tracks, int node, const Place& place) {
         track.keys.front().frame < keys.back().frame) {
       throw Error(place, "two motions drive one channel at once: give one to a <node> around this");
     }
-    track.keys.front().ease = LayoutKey::Ease::Step;
+    track.keys.front().ease = engine::KeyEase::Step;
     keys.insert(keys.end(), track.keys.begin(), track.keys.end());
   }
 }

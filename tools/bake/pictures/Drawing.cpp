@@ -344,8 +344,8 @@ Drawing compose(Plan& plan, std::string name, const Value& source, double densit
   return drawing;
 }
 
-std::uint64_t fingerprintOf(const std::vector<Drawing>& drawings) {
-  std::uint64_t hash = 0;
+std::uint64_t fingerprintOf(const std::vector<Drawing>& drawings, double density) {
+  std::uint64_t hash = hashOf(fmt::to_string(density));
   for (const Drawing& d : drawings) {
     const std::string settings =
         fmt::format("{} {} {} {} {}", d.name, d.pivotX, d.pivotY, d.keepsBox,

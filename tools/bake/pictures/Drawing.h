@@ -24,6 +24,6 @@ struct Drawing {
 
 Drawing compose(Plan& plan, std::string name, const Value& picture, double density);
 
-std::uint64_t fingerprintOf(const std::vector<Drawing>& drawings);
+std::uint64_t fingerprintOf(const std::vector<Drawing>& drawings, double density);
 
 }  // namespace bake

@@ -95,8 +95,7 @@ void planSheet(Plan& plan, const std::string& name, const Sheet& sheet) {
   for (const auto& [key, picture] : sheet.pictures) {
     drawings.push_back(compose(plan, key, picture, density));
   }
-  Job job{{"Img/" + name + ".plist", "Img/" + name + ".png"},
-          hashOf(fmt::to_string(density), fingerprintOf(drawings))};
+  Job job{{"Img/" + name + ".plist", "Img/" + name + ".png"}, fingerprintOf(drawings, density)};
   job.make = [&plan, name, density, place = sheet.place, drawings = std::move(drawings)] {
     const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
     return std::vector{propertyList(drawings, atlas, name + ".png", density), atlas.texture.png()};
