@@ -31,11 +31,15 @@ constexpr Direction facing(engine::Point step) {
 }
 constexpr Direction facing(Block from, Block to) { return facing(centreOf(to) - centreOf(from)); }
 
-// How far `point` lies past `mark` for someone who walks in that direction.
-constexpr float past(engine::Point point, engine::Point mark, Direction direction) {
+constexpr engine::Point unitStep(Direction direction) {
   const Block step = neighbour({}, direction);
-  return (point.x - mark.x) * static_cast<float>(step.x) +
-         (point.y - mark.y) * static_cast<float>(step.y);
+  return {static_cast<float>(step.x), static_cast<float>(step.y)};
+}
+
+// Whether someone at `point` who walks in that direction is level with `mark`, or past it.
+constexpr bool hasReached(engine::Point point, engine::Point mark, Direction direction) {
+  const engine::Point step = unitStep(direction);
+  return (point.x - mark.x) * step.x + (point.y - mark.y) * step.y >= 0;
 }
 
 }  // namespace pell::Local

@@ -31,6 +31,7 @@ class AStar {
   void Clear();
   // Whether anything is left to expand.
   bool isWay() const { return !open_.empty(); }
+  virtual bool isExhausted() const { return !isWay(); }
   // True when this expansion reached the goal.
   virtual bool stepByFind();
   // The next block of the path found, from the first step to the goal.
@@ -64,6 +65,7 @@ class AStarByOutSide : public AStar {
   void Set(Block start, Block goal) override;
   // A goal outside the area counts as reached at once, by an empty path.
   bool stepByFind() override;
+  bool isExhausted() const override { return hasGoal() && !isWay(); }
   bool isCollision(Block block) const override;
 
  protected:

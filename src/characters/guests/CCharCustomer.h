@@ -1,11 +1,12 @@
-// A character that comes in by a door, fills a cart, stands in lines and leaves again.
+// A character that comes in by a door, fills a cart, stands in lines and leaves again. Subclasses
+// decide what it does between coming in and making for the door.
 #pragma once
 
 #include <deque>
-#include <vector>
 
 #include "characters/CChar.h"
 #include "characters/guests/ShoppingItem.h"
+#include "core/data/DecoType.h"
 
 namespace pell {
 
@@ -14,17 +15,15 @@ class CDecoCheckOut;
 class CDecoCook;
 class CDecoDoor;
 class CLinerChar;
-enum class DecoType;
-
-// The goods that are on sale, each once, in a random order.
-std::vector<unsigned> MakeCanBuyList();
 
 class CCharCustomer : public CChar {
  public:
   void Init() override;
   void Update(float step) override;
-  void onRemove() override;
+  void onEndAi(CAi& state) override;
+  // Drops whatever it is doing.
   void gotoOut() override;
+  bool isLeaving() const { return leaving_; }
 
   void MakeWishList();
   void addWishList(unsigned uid, int count);
@@ -37,25 +36,26 @@ class CCharCustomer : public CChar {
   virtual void onCheckOut() { gotoOut(); }
 
   void gotoCheckOut();
+  // Both answer whether the customer joined a line.
   bool gotoCook();
   bool gotoEat();
   void removeLiner();
 
   static CDecoCheckOut* findCheckOut();
-  CDecoCook* findCook(DecoType group);
+  CDecoCook* findCook(DecoType group) const;
   static CDeco* findChair();
   static CDeco* findEatTable();
   static CDeco* findDeco(DecoType group);
   CDecoDoor* findDoor() const;
 
  protected:
-  // The steps of the road that every kind of customer takes alike.
+  // A state of the visit itself has ended, with the customer safely inside.
+  virtual void onEndErrand(CAi& state) = 0;
+
   void walkToStand(CDeco& stand);
-  void takeFromStand();
-  void payAtCounter();
-  void stepOutside(const CAi& walkToDoor);
+  void takeFromStand(const CDeco& stand);
   CDeco* targetStand() const { return targetStand_.lock().get(); }
-  // The decoration in whose line the customer stands, and that line; none once it is out of it.
+  // The decoration whose line the customer joined last, and its line there.
   CDeco* queuedAt() const { return queuedAt_.lock().get(); }
   CLinerChar* currentLine() const;
   static bool isStoreInstalling();
@@ -67,14 +67,11 @@ class CCharCustomer : public CChar {
 
  private:
   bool joinLine(CDeco& deco);
-  void leaveLine();
-  void keepWaitingOrLeave();
+  void payAtCounter();
   void stepOffFurniture();
-  void walkToDoor();
 
   std::weak_ptr<CDeco> targetStand_;
   std::weak_ptr<CDeco> queuedAt_;
-  Block door_;  // the block of the door it leaves by
   bool leaving_ = false;
 };
 
