@@ -3,7 +3,7 @@
 #include "characters/CChar.h"
 #include "characters/CCharMovie.h"
 #include "core/data/DataChar.h"
-#include "core/data/DataItem.h"
+#include "core/data/licence/DataItem.h"
 #include "core/util/Numbers.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/kinds/CDecoCook.h"
@@ -47,7 +47,8 @@ void CAiCook::Update(float step) {
   const auto station = station_.lock();
   if (!station) return fail();
   if (stage_ == Stage::Walk) return CAiMove::Update(step);
-  if (stage_ == Stage::Cook || station->isCooking()) return;
+  if (station->isCooking()) return;
+  if (stage_ == Stage::Cook) return fail();  // the station was reset before the meal was done
 
   stage_ = Stage::Cook;
   owner().setAction(CharAction::Cook);
@@ -95,7 +96,7 @@ void CAiEat::Update(float step) {
   if (!place) return fail();
   elapsed_ += step;
   if (elapsed_ < place->getData()->delayTime[0]) return;
-  line_.Next();
+  if (line_.getServed() == &owner()) line_.Next();
   End();
 }
 

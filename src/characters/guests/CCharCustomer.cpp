@@ -7,7 +7,7 @@
 #include "characters/ai/CAiStreet.h"
 #include "characters/ai/CAiTimers.h"
 #include "characters/guests/StandReach.h"
-#include "core/data/DataItem.h"
+#include "core/data/licence/DataItem.h"
 #include "core/data/DataSystem.h"
 #include "core/util/Numbers.h"
 #include "economy/themes/PellDecoMgr.h"
@@ -56,6 +56,14 @@ void CCharCustomer::Init() { queueAi<CAiStoreIn>(); }
 void CCharCustomer::Update(float step) {
   stepOffFurniture();
   CChar::Update(step);
+  if (!hasAi() && !isWaitWorthwhile()) gotoOut();
+}
+
+// Only its line can wake a customer that has no state. Lines are emptied whenever the store
+// changes, and that of a counter without a clerk never moves.
+bool CCharCustomer::isWaitWorthwhile() const {
+  if (!currentLine()) return false;
+  return queuedAt()->getType() != DecoType::CheckOut || queuedAt()->isAttachingClerk();
 }
 
 // New furniture lands wherever the floor plan says, whoever is standing there.
@@ -139,7 +147,7 @@ void CCharCustomer::gotoCheckOut() {
 
 void CCharCustomer::payAtCounter() {
   auto* counter = dynamic_cast<CDecoCheckOut*>(queuedAt());
-  if (!counter || isStoreInstalling()) return gotoOut();
+  if (!counter || !isWaitWorthwhile() || isStoreInstalling()) return gotoOut();
   setAction(CharAction::Idle);
   setDirection(counter->getDirection());
   counter->checkout(this, [this] { onCheckOut(); });
@@ -186,9 +194,7 @@ void CCharCustomer::removeLiner() {
 
 CLinerChar* CCharCustomer::currentLine() const {
   CDecoLiner* lines = queuedAt() ? queuedAt()->getLiner() : nullptr;
-  for (int i = 0; lines && lines->getAt(i); ++i)
-    if (lines->getAt(i)->contains(this)) return lines->getAt(i);
-  return nullptr;
+  return lines ? lines->lineOf(this) : nullptr;
 }
 
 bool CCharCustomer::isStoreInstalling() { return PellDecoMgr::getInstance().isInstalling; }

@@ -67,6 +67,7 @@ class CCharCustomer : public CChar {
 
  private:
   bool joinLine(CDeco& deco);
+  bool isWaitWorthwhile() const;
   void payAtCounter();
   void stepOffFurniture();
 

@@ -69,8 +69,6 @@ void CCharGuest::onCheckOut() {
 void CCharGuest::onEndAction() {
   if (getAction() == CharAction::Get || getAction() == CharAction::Cook)
     setAction(CharAction::Idle);
-  else if (getAction() == CharAction::Idle && !hasAi())
-    gotoOut();
 }
 
 }  // namespace pell

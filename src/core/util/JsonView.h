@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,6 +72,10 @@ class JsonView {
       return asList<typename T::value_type>();
     else
       return T(*this);
+  }
+  template <class T>
+  std::optional<T> asOptional() const {
+    return exists() ? std::optional(as<T>()) : std::nullopt;
   }
   template <class T>
   std::vector<T> asList() const {

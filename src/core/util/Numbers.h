@@ -28,5 +28,11 @@ inline int randomBelow(long limit) {
   const long draw = lrand48();
   return limit > 0 ? static_cast<int>(draw % limit) : 0;
 }
+inline bool drawsOdd() { return randomBelow(2) == 1; }
+// The list must not be empty.
+template <class List>
+typename List::value_type randomOf(const List& list) {
+  return list[randomBelow(static_cast<long>(list.size()))];
+}
 
 }  // namespace pell

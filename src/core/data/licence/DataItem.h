@@ -90,8 +90,9 @@ class DataItem {
   int energy;
   float element4;
   bool element5;
-  int element6, element7;
-  std::string element8;
+  int element6;
+  int cookGroup;     // the decoration type that heats it; 0 for none
+  std::string kind;  // "out" is taken away rather than eaten in the store
   int breakTime;
   int element10, element11, element12;
 
