@@ -1,5 +1,7 @@
 #include "characters/CChar.h"
 
+#include <utility>
+
 #include "characters/CCharMgr.h"
 #include "characters/CCharMovie.h"
 #include "characters/LocalSpace.h"

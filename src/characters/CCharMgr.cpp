@@ -1,6 +1,7 @@
 #include "characters/CCharMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/clerks/CCharClerk.h"
 #include "characters/guests/CCharEventGuest.h"

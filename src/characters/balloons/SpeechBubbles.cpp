@@ -6,7 +6,7 @@
 #include "core/data/DataUIMgr.h"
 #include "core/text/CStringUtil.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/ImageBox.h"
 
 namespace pell {
 
@@ -57,7 +57,7 @@ void popIn(Node& bubble, float scale) {
 Action shrinkAway() { return act::scaleTo(PopSeconds, 0).eased(ease::in(PopRate)); }
 
 NodePtr createBubbleBox(Size size, std::string_view arrow) {
-  const auto box = create<Image>("balloon_speak_bg.png", size);
+  const auto box = create<ImageBox>("balloon_speak_bg.png", size);
   box->setAnchor({0.5f, 0});
   box->setPosition(DataUIMgr::getInstance().getPosition("ui_character_balloon_speak_bg"));
   box->add(create<Sprite>(arrow))->setPosition({size.width / 2, 0});

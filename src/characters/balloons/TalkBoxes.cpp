@@ -11,7 +11,6 @@
 #include "ui/popup/PopupUIMgr.h"
 
 namespace pell {
-namespace {
 
 namespace Effect {
 constexpr EffectId Gift{5000};
@@ -21,8 +20,6 @@ constexpr EffectId QuestGift{5010};
 namespace Text {
 constexpr TextId BuffReady{4020};
 }
-
-}  // namespace
 
 SpecialGuestTalkBoxUI::SpecialGuestTalkBoxUI() {
   add(loadLayout("GUI/MainUI/1_store_guest_bubble.csb").shared());

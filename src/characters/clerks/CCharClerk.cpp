@@ -1,5 +1,7 @@
 #include "characters/clerks/CCharClerk.h"
 
+#include <utility>
+
 #include "characters/CCharMgr.h"
 #include "characters/balloons/TalkBoxes.h"
 #include "characters/clerks/CCharClerkMovie.h"

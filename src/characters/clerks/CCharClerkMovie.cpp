@@ -1,6 +1,7 @@
 #include "characters/clerks/CCharClerkMovie.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/CCharMgr.h"
 #include "characters/LocalSpace.h"

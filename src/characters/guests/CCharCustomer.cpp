@@ -1,6 +1,7 @@
 #include "characters/guests/CCharCustomer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/LocalSpace.h"
 #include "characters/ai/CAiShopping.h"

@@ -1,6 +1,7 @@
 #include "characters/street/StreetFigures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/LocalSpace.h"
 #include "characters/ai/CAiStreet.h"

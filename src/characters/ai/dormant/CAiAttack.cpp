@@ -65,7 +65,7 @@ void CAiTouchGame::decide(bool won) {
   owner().setAction(won ? CharAction::Success : CharAction::Fail);
   const Point above = owner().position() + Point{0, owner().getEmotionPointY()};
   CEffectMgr::getInstance().spriteSlideEffect(won ? "effect_success" : "effect_fail", above.x,
-                                              above.y, EffectLayer::World);
+                                              above.y, EffectLayer::Ground);
   react(won);
   End();
 }
