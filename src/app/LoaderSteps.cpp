@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "characters/CCharMgr.h"
+#include "characters/CCustomerSystem.h"
 #include "core/data/DataField.h"
 #include "core/data/DataMovieMgr.h"
 #include "core/data/DataSystem.h"
@@ -74,9 +76,9 @@ constexpr Job Jobs[] = {
     {14, [] { DataMovieMgr::getInstance().load(); }},
     {14, [] { DataMovieMgr::getInstance().loadImages(); }},
     {15, [] { CEffectMgr::getInstance().initialize(); }},
-    //~ {16, [] { CCharMgr::getInstance().Initialize(); }},
-    //~ {16, [] { CCustomerSystem::getInstance().Initialize(); }},
-    //~ {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
+    {16, [] { CCharMgr::getInstance().Initialize(); }},
+    {16, [] { CCustomerSystem::getInstance().Initialize(); }},
+    {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
     //~ {17, [] { PellDecoMgr::getInstance().LoadData(); }},
     //~ {18, [] { CDecoMgr::getInstance().Initialize(); }},
     //~ {19, [] { PellProductMgr::getInstance().LoadData(); }},

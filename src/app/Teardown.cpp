@@ -1,5 +1,7 @@
 #include "app/Teardown.h"
 
+#include "characters/CCharMgr.h"
+#include "characters/CCustomerSystem.h"
 #include "core/CGameOption.h"
 #include "core/CGameShare.h"
 #include "core/data/DataField.h"
@@ -29,10 +31,10 @@ void destroyGame() {
   CEffectMgr::destroyInstance();
   //~ CLicenseMgr::destroyInstance();
   //~ CDecoMgr::destroyInstance();
-  //~ CCustomerSystem::destroyInstance();
-  //~ CVisitCustomerSystem::destroyInstance();
+  CCustomerSystem::destroyInstance();
+  CVisitCustomerSystem::destroyInstance();
   //~ CSpecialSystem::destroyInstance();
-  //~ CCharMgr::destroyInstance();
+  CCharMgr::destroyInstance();
   //~ CCollisionInfo::destroyInstance();
   //~ CCollisionOutSide::destroyInstance();
   //~ CGroundMgr::destroyInstance();

@@ -80,7 +80,8 @@ void CAiEat::holdMeal(Point hand) {
   if (!picture) return;
 
   const bool front = showsFront(owner().getDirection());
-  const auto icon = owner().add(engine::create<engine::Sprite>(*picture), front ? InFrontOfFigure : 0);
+  const auto icon =
+      owner().add(engine::create<engine::Sprite>(*picture), front ? InFrontOfFigure : 0);
   icon->setScale({front ? 1.f : -1.f, 1});
   icon->setMirrored(isMirrored(owner().getDirection()));
   icon->setPosition(hand);

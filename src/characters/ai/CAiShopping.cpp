@@ -28,7 +28,8 @@ bool CAiFindStand::tryNextStand() {
   const Block here = owner().getBlockPoint();
   const CDecoDoor* door = CDecoMgr::getInstance().getDoorInWay(here);
   while (door && !candidates_.empty()) {
-    const auto chosen = candidates_.begin() + static_cast<long>(chooseCandidate(candidates_.size()));
+    const auto chosen =
+        candidates_.begin() + static_cast<long>(chooseCandidate(candidates_.size()));
     stand_ = *chosen;
     candidates_.erase(chosen);
 

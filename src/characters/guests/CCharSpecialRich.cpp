@@ -31,7 +31,7 @@ void CCharSpecial::showSpeak(const std::string& text, float seconds, bool pause)
 }
 
 void CCharSpecial::showSpecial(bool show) {
-  show && special() ? showIcon(special()->icon, 0) : showEmotion(Emotion::None);
+  show&& special() ? showIcon(special()->icon, 0) : showEmotion(Emotion::None);
 }
 
 void CCharSpecial::onEndSpeak() {

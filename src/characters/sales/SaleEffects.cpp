@@ -80,7 +80,8 @@ void SaleEffectUI::showDigits(const std::string& amount, std::string_view prefix
 }
 
 std::shared_ptr<SellingImgEffectUI> SellingImgEffectUI::CreateEffect(const std::string& picture,
-                                                                     double amount, Point position) {
+                                                                     double amount,
+                                                                     Point position) {
   return started<SellingImgEffectUI>(picture, amount, position);
 }
 

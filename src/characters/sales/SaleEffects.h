@@ -1,5 +1,5 @@
-// The takings that rise over a stand or a regular guest: the goods, the amount and a burst of coins.
-// Each effect holds its own layout, so removing it removes all of it.
+// The takings that rise over a stand or a regular guest: the goods, the amount and a burst of
+// coins. Each effect holds its own layout, so removing it removes all of it.
 #pragma once
 
 #include "ui/base/CGameUI.h"

@@ -10,7 +10,8 @@ namespace pell {
 
 using namespace engine;
 
-CCharBalloonItem::CCharBalloonItem() : icon_(add(create<Sprite>())), counter_(add(UICount::create())) {
+CCharBalloonItem::CCharBalloonItem()
+    : icon_(add(create<Sprite>())), counter_(add(UICount::create())) {
   icon_->setScale(0.5f);
   counter_->setPosition(DataUIMgr::getInstance().getPosition("ui_character_balloon_display_count"));
   every(1, [this] {

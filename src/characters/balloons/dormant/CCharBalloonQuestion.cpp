@@ -54,9 +54,11 @@ void CCharBalloonQuestion::show(int kind, const std::string& title, const std::s
   const bool inWords = kind == InWords;
   if (!inWords)
     box->add(CMoviePlay::create("ui_char_balloon_question_answer_vs", "balloon_question_vs.png"));
-  const std::string place = inWords ? "ui_char_balloon_question_string" : "ui_char_balloon_question_image";
+  const std::string place =
+      inWords ? "ui_char_balloon_question_string" : "ui_char_balloon_question_image";
   for (const int choice : {1, 2}) {
-    const auto item = menu_->add(create<MenuItem>(createAnswer(choice == 1 ? first : second, inWords)));
+    const auto item =
+        menu_->add(create<MenuItem>(createAnswer(choice == 1 ? first : second, inWords)));
     item->setTag(choice);
     item->setPosition(places.getPosition(place + std::to_string(choice)));
     item->setCallback([this, choice](MenuItem&) { answer(choice); });
