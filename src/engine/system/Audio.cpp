@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,16 @@ int mixerVolume(float volume) {
   return volume > 0 ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA prints a page of errors, though silence is fine by us.
+// SDL may or may not have been built with it, so it is looked up and not linked.
+void hushAlsa() {
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+  }
+}
+
 // Checked with or without a device, so that a silent run finds missing sounds too.
 bool exists(const std::string& file) {
   if (!files().resolve(file).empty()) return true;
@@ -38,6 +49,7 @@ bool exists(const std::string& file) {
 class Audio::Mixer {
  public:
   static std::unique_ptr<Mixer> open() {
+    hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
