@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/text/Language.h"
 #include "economy/EconomyScreen.h"
 #include "economy/MyInfo.h"
 #include "economy/ShopFloor.h"
@@ -69,6 +70,7 @@ class MyStorePlayMainMgr : public Singleton<MyStorePlayMainMgr>, public MyInfo, 
   // `MakeBuffValue`, then every store, product and guest margin: for when a buff starts or ends.
   void refreshBuffs();
 
+  static Language language() { return currentLanguage(); }
   unsigned GetRebirthConditionStage() const;
   bool canRebirth() const;
   int GetThemaGradeIndex() const;
@@ -113,9 +115,11 @@ class MyStorePlayMainMgr : public Singleton<MyStorePlayMainMgr>, public MyInfo, 
 
   void tickSafeBox();
   void tickStageQuest();
+  void clearStageQuest();
+  void failStageQuest();
   void tickAutoDisplay();
-  // Adds the charges gained since the stored time. False when no time has passed.
-  bool catchUpSafeBox(bool countSecondsLeft);
+  // Adds the charges gained since the stored time.
+  void catchUpSafeBox(bool countSecondsLeft);
 
   Callbacks on_;
   EconomyScreen noScreen_;

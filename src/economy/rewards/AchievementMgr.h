@@ -64,7 +64,7 @@ class AchievementMgr : public Singleton<AchievementMgr> {
   std::vector<AchieveData> achieves;  // in table order
 
  private:
-  AchieveData* firstUncollected(AchieveData& head);
+  AchieveData* firstUncollected(const AchieveInfo& head);
 
   std::vector<AchieveInfo> rows_;
   std::vector<AchieveData*> visible_;

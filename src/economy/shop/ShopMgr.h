@@ -12,6 +12,9 @@
 
 namespace pell {
 
+// The key under which the weekday of the last sale draw is kept.
+constexpr char SaleWeekdayKey[] = "prevWeek";
+
 enum class ShopCategory { Package, Box, CashBundle, SpecialOffer };
 
 struct ShopInfo {

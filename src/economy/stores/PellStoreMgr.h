@@ -73,11 +73,11 @@ class PellStoreMgr : public Singleton<PellStoreMgr> {
   void PlayStoreAD() { enterAdState(StoreAdState::Playing); }
   void ResetStoreAD();
   void StartStoreBuff(StoreBuff kind);
-  void StopManagerAD() { doubleIncome.on = false; }
+  void StopManagerAD() { doubleIncome = false; }
 
   std::vector<StoreData> stores;  // in table order
   StoreAdState adState = StoreAdState::Waiting;
-  Buff doubleIncome;
+  bool doubleIncome = false;  // until the store panel stops it
   Buff gemBuff;
 
  private:

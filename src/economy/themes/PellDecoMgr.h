@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -56,7 +57,11 @@ class PellDecoMgr : public Singleton<PellDecoMgr> {
  private:
   static constexpr int DisplayCategories = 8;
 
-  const DecoQuestData* firstOpenQuest();
+  static bool isDisplayCategory(int category) { return category >= 1 && category <= DisplayCategories; }
+  std::span<const DecoQuestData> questsOf(unsigned themaUID);
+  // The first open quest of the current theme, or the last quest of a finished one.
+  const DecoQuestData* currentQuest();
+  // The last cleared task of the current theme, or else its first.
   const DecoQuestInfo* stageTask();
 
   std::vector<DecoThemaInfo> startLayouts_;
