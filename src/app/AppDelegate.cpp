@@ -6,6 +6,8 @@
 #include "app/Teardown.h"
 #include "core/CGameShare.h"
 #include "core/frame/CFrameMgr.h"
+#include "economy/MyStorePlayMainMgr.h"
+#include "economy/shop/ShopMgr.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Clock.h"
@@ -42,9 +44,9 @@ void fitToScreen() {
 void forwardAnswersToEconomy() {
   JavaBridge::Listeners listeners;
   // clang-format off
-  //~ listeners.googleLogin = [](bool ok) { MyStorePlayMainMgr::getInstance().OnGooogleLogin(ok); };
-  //~ listeners.isLogin = [](bool ok) { MyStorePlayMainMgr::getInstance().OnIsLogin(ok); };
-  //~ listeners.purchaseComplete = [](bool ok, const std::string& productId) { ShopMgr::getInstance().OnPurchaseComplete(ok, productId); };
+  listeners.googleLogin = [](bool ok) { MyStorePlayMainMgr::getInstance().OnGooogleLogin(ok); };
+  listeners.isLogin = [](bool ok) { MyStorePlayMainMgr::getInstance().OnIsLogin(ok); };
+  listeners.purchaseComplete = [](bool ok, const std::string& productId) { ShopMgr::getInstance().OnPurchaseComplete(ok, productId); };
   // clang-format on
   JavaBridge::getInstance().setListeners(std::move(listeners));
 }

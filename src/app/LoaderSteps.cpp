@@ -11,6 +11,16 @@
 #include "core/sound/SoundMgr.h"
 #include "core/text/CStringUtil.h"
 #include "core/util/Calendar.h"
+#include "economy/MyStorePlayMainMgr.h"
+#include "economy/guests/PellGuestMgr.h"
+#include "economy/products/PellProductMgr.h"
+#include "economy/rewards/AchievementMgr.h"
+#include "economy/rewards/RewardMgr.h"
+#include "economy/rewards/SigninMgr.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/staff/PellEmployeeMgr.h"
+#include "economy/stores/PellStoreMgr.h"
+#include "economy/themes/PellDecoMgr.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/system/Preferences.h"
 #include "ui/effect/SpineEffectMgr.h"
@@ -64,13 +74,13 @@ constexpr Job Jobs[] = {
     {2, addGeneralSheets},
     {3, addThemeSheets},
     {4, addProductSheets},
-    //~ {5, [] { AchievementMgr::getInstance().LoadData(); }},
-    //~ {6, [] { SigninMgr::getInstance().LoadData(); }},
-    //~ {7, [] { PellEmployeeMgr::getInstance().LoadData(); }},
+    {5, [] { AchievementMgr::getInstance().LoadData(); }},
+    {6, [] { SigninMgr::getInstance().LoadData(); }},
+    {7, [] { PellEmployeeMgr::getInstance().LoadData(); }},
     {8, [] { DataSystem::getInstance().load(); }},
-    //~ {9, [] { MyStorePlayMainMgr::getInstance().LoadData(); }},
-    //~ {10, [] { RewardMgr::getInstance().LoadData(); }},
-    //~ {11, [] { ShopMgr::getInstance().LoadData(); }},
+    {9, [] { MyStorePlayMainMgr::getInstance().LoadData(); }},
+    {10, [] { RewardMgr::getInstance().LoadData(); }},
+    {11, [] { ShopMgr::getInstance().LoadData(); }},
     //~ {12, [] { CTouchCtrl::getInstance().Initialize(); }},
     //~ {13, [] { CGoodsMgr::getInstance().initialize(); }},
     {14, [] { DataMovieMgr::getInstance().load(); }},
@@ -79,17 +89,17 @@ constexpr Job Jobs[] = {
     {16, [] { CCharMgr::getInstance().Initialize(); }},
     {16, [] { CCustomerSystem::getInstance().Initialize(); }},
     {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
-    //~ {17, [] { PellDecoMgr::getInstance().LoadData(); }},
+    {17, [] { PellDecoMgr::getInstance().LoadData(); }},
     //~ {18, [] { CDecoMgr::getInstance().Initialize(); }},
-    //~ {19, [] { PellProductMgr::getInstance().LoadData(); }},
+    {19, [] { PellProductMgr::getInstance().LoadData(); }},
     {20, [] { DataField::getInstance().load(); }},
     //~ {21, [] { CGroundMgr::getInstance().initialize(); }},
-    //~ {22, [] { PellGuestMgr::getInstance().LoadData(); }},
+    {22, [] { PellGuestMgr::getInstance().LoadData(); }},
     //~ {23, [] { CGameMgr::getInstance().initialize(); }},
     {24, [] { CStringUtil::getInstance().initialize(); }},
     //~ {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
     {26, [] { SpineEffectMgr::getInstance().LoadData(); }},
-    //~ {27, [] { PellStoreMgr::getInstance().LoadData(); }},
+    {27, [] { PellStoreMgr::getInstance().LoadData(); }},
     {28, [] { SoundMgr::getInstance().LoadData(); }},
     {29, renewDailyAllowances},
     {LastLoaderStep, [] { CFrameMgr::getInstance().Change(CFrameMgr::eFRAME_TYPE::Play); }},

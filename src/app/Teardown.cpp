@@ -13,6 +13,17 @@
 #include "core/sound/SoundMgr.h"
 #include "core/text/CStringUtil.h"
 #include "core/text/LocalizeTextManager.h"
+#include "economy/MyStorePlayMainMgr.h"
+#include "economy/PushNotificationManager.h"
+#include "economy/guests/GuestMgr.h"
+#include "economy/guests/PellGuestMgr.h"
+#include "economy/products/PellProductMgr.h"
+#include "economy/rewards/AchievementMgr.h"
+#include "economy/rewards/RewardMgr.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/staff/PellEmployeeMgr.h"
+#include "economy/stores/PellStoreMgr.h"
+#include "economy/themes/PellDecoMgr.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/scene/Director.h"
 #include "platform/AdMgr.h"
@@ -51,23 +62,23 @@ void destroyGame() {
   DataSystem::destroyInstance();
   DataUIMgr::destroyInstance();
   DataUser::destroyInstance();
-  //~ MyStorePlayMainMgr::destroyInstance();
+  MyStorePlayMainMgr::destroyInstance();
   //~ StoreCharacterMgr::destroyInstance();
   SpineEffectMgr::destroyInstance();
-  //~ PellStoreMgr::destroyInstance();
-  //~ PellDecoMgr::destroyInstance();
-  //~ PellProductMgr::destroyInstance();
-  //~ PellEmployeeMgr::destroyInstance();
-  //~ PellGuestMgr::destroyInstance();
+  PellStoreMgr::destroyInstance();
+  PellDecoMgr::destroyInstance();
+  PellProductMgr::destroyInstance();
+  PellEmployeeMgr::destroyInstance();
+  PellGuestMgr::destroyInstance();
   LocalizeTextManager::destroyInstance();
   PopupUIMgr::destroyInstance();
-  //~ GuestMgr::destroyInstance();
-  //~ RewardMgr::destroyInstance();
-  //~ AchievementMgr::destroyInstance();
-  //~ ShopMgr::destroyInstance();
+  GuestMgr::destroyInstance();
+  RewardMgr::destroyInstance();
+  AchievementMgr::destroyInstance();
+  ShopMgr::destroyInstance();
   AdMgr::destroyInstance();
   SoundMgr::destroyInstance();
-  //~ PushNotificationManager::destroyInstance();
+  PushNotificationManager::destroyInstance();
 }
 
 void resetGame() {

@@ -1,4 +1,5 @@
-// The wallet manager's frame, and its own three timers: the safe box, the timed quest, auto display.
+// The wallet manager's frame, and its own three timers: the safe box, the timed quest, auto
+// display.
 #include <algorithm>
 
 #include "core/text/LocalizeTextManager.h"

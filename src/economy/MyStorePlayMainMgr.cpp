@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sound/SoundMgr.h"
 #include "core/text/LocalizeTextManager.h"
 #include "core/util/Numbers.h"
 #include "core/util/Strings.h"
@@ -191,6 +192,9 @@ void MyStorePlayMainMgr::refreshBuffs() {
   PellProductMgr::getInstance().MakeAllMargin();
   PellGuestMgr::getInstance().MakeAllMargin();
 }
+
+bool& MyStorePlayMainMgr::isBgmOn() { return SoundMgr::getInstance().isBgmOn; }
+bool& MyStorePlayMainMgr::isEffectOn() { return SoundMgr::getInstance().isEffectOn; }
 
 unsigned MyStorePlayMainMgr::GetRebirthConditionStage() const {
   return rebirthLevel >= 2 ? rebirthConditionStage : firstRebirthConditionStage;

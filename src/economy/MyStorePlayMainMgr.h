@@ -71,6 +71,9 @@ class MyStorePlayMainMgr : public Singleton<MyStorePlayMainMgr>, public MyInfo, 
   void refreshBuffs();
 
   static Language language() { return currentLanguage(); }
+  static bool& isBgmOn();
+  static bool& isEffectOn();
+
   unsigned GetRebirthConditionStage() const;
   bool canRebirth() const;
   int GetThemaGradeIndex() const;

@@ -56,7 +56,8 @@ bool PellGuestMgr::LoadData() {
 void PellGuestMgr::MakeAllUpgradeCost() {
   for (GuestData* guest : activeSet) {
     const GuestInfo& row = *guest->info;
-    guest->upgradeCost = MakeUpgradeCostByLevel(row.startUpgradeCost, row.upgradeFactor, guest->level);
+    guest->upgradeCost =
+        MakeUpgradeCostByLevel(row.startUpgradeCost, row.upgradeFactor, guest->level);
   }
 }
 
@@ -85,7 +86,9 @@ GuestData* PellGuestMgr::GetGiftGuestData(bool premium) {
   return findRow(giftGuests, category, premium ? PremiumGift : NormalGift);
 }
 
-GuestData* PellGuestMgr::GetRegularGuestData(unsigned uid) { return findRecord(regularGuests, uid); }
+GuestData* PellGuestMgr::GetRegularGuestData(unsigned uid) {
+  return findRecord(regularGuests, uid);
+}
 
 GuestData* PellGuestMgr::GetNormalGuestData(unsigned uid) { return findRecord(normalGuests, uid); }
 

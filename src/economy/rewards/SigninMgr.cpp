@@ -48,7 +48,9 @@ void SigninMgr::UpdateSignin(unsigned uid, bool isSigned) {
   wallet().SaveSignin();
 }
 
-bool SigninMgr::GetHaveSignin() const { return !std::ranges::all_of(signins, &SigninData::isSigned); }
+bool SigninMgr::GetHaveSignin() const {
+  return !std::ranges::all_of(signins, &SigninData::isSigned);
+}
 
 bool SigninMgr::GetIsSigninToday() const {
   return std::ranges::any_of(signins, [today = dayOfYear()](const SigninData& day) {

@@ -35,7 +35,9 @@ constexpr std::string_view SigninFile = "MySignin_save.json";
 constexpr std::size_t GuestsInASet = 6;
 
 template <class Record>
-Json::Value uidEntry(const Record* record) { return entry(record->info->UID); }
+Json::Value uidEntry(const Record* record) {
+  return entry(record->info->UID);
+}
 
 // Hands `fill` each saved entry with the record of its UID. An entry without one is skipped.
 void matchEntries(JsonView saved, auto& records, auto fill) {
@@ -182,9 +184,9 @@ void MyStorePlayMainMgr::LoadEmployees() {
 
 static void writeGuests() {
   Json::Value file;
-  file["regularGuests"] = entries(PellGuestMgr::getInstance().regularGuests, [](const GuestData& g) {
-    return entry(g.UID, g.level, g.inSet);
-  });
+  file["regularGuests"] =
+      entries(PellGuestMgr::getInstance().regularGuests,
+              [](const GuestData& g) { return entry(g.UID, g.level, g.inSet); });
   file["regularBuyGuests"] = entries(GuestMgr::getInstance().regularGuestSetBought, entry<bool>);
   write(GuestFile, file);
 }
@@ -193,10 +195,11 @@ void MyStorePlayMainMgr::LoadGuests() {
   PellGuestMgr& guests = PellGuestMgr::getInstance();
   if (!guests.regularGuests.empty()) saves_.allow(writeGuests);
   const JsonFile file = read(GuestFile);
-  matchEntries(file.root()["regularGuests"], guests.regularGuests, [](GuestData& guest, JsonView e) {
-    guest.level = count(e[1], 1);
-    guest.inSet = e[2].asBool();
-  });
+  matchEntries(file.root()["regularGuests"], guests.regularGuests,
+               [](GuestData& guest, JsonView e) {
+                 guest.level = count(e[1], 1);
+                 guest.inSet = e[2].asBool();
+               });
   auto& bought = GuestMgr::getInstance().regularGuestSetBought;
   for (std::size_t set = 0; set < bought.size(); ++set) {
     bought[set] = file.root()["regularBuyGuests"][set][0].asBool(bought[set]);

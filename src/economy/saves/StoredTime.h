@@ -16,7 +16,8 @@ inline void storeNow(std::string_view key) { engine::preferences().setInteger(ke
 
 // Zero when the clock has been set back since.
 inline std::int64_t secondsSince(std::string_view key, int fallback) {
-  const std::int64_t then = static_cast<std::uint32_t>(engine::preferences().integer(key, fallback));
+  const std::int64_t then =
+      static_cast<std::uint32_t>(engine::preferences().integer(key, fallback));
   return std::max<std::int64_t>(static_cast<std::uint32_t>(storableNow()) - then, 0);
 }
 

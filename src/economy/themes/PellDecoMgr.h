@@ -57,7 +57,9 @@ class PellDecoMgr : public Singleton<PellDecoMgr> {
  private:
   static constexpr int DisplayCategories = 8;
 
-  static bool isDisplayCategory(int category) { return category >= 1 && category <= DisplayCategories; }
+  static bool isDisplayCategory(int category) {
+    return category >= 1 && category <= DisplayCategories;
+  }
   std::span<const DecoQuestData> questsOf(unsigned themaUID);
   // The first open quest of the current theme, or the last quest of a finished one.
   const DecoQuestData* currentQuest();
