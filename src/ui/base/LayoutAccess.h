@@ -72,4 +72,16 @@ class LayoutAccess {
   static void recordMissingNode(Name name);
 };
 
+// The same helpers on a layout that somebody else owns, and that outlives the view.
+class LayoutView : public LayoutAccess {
+ public:
+  explicit LayoutView(engine::Node& root) : root_(root) {}
+
+ protected:
+  engine::Node& searchRoot() override { return root_; }
+
+ private:
+  engine::Node& root_;
+};
+
 }  // namespace pell
