@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CFrameLoading.h"
+#include "app/PopupTable.h"
 #include "app/Teardown.h"
 #include "core/CGameShare.h"
 #include "core/frame/CFrameMgr.h"
@@ -15,6 +16,8 @@
 #include "platform/AdMgr.h"
 #include "platform/JavaBridge.h"
 #include "platform/ZQMgr.h"
+#include "screens/play/CFramePlay.h"
+#include "ui/popup/PopupUIMgr.h"
 
 using namespace engine;
 
@@ -28,7 +31,7 @@ std::shared_ptr<CFrame> createFrame(CFrameMgr::eFRAME_TYPE kind) {
     case CFrameMgr::eFRAME_TYPE::Loading:
       return create<CFrameLoading>();
     case CFrameMgr::eFRAME_TYPE::Play:
-      return create<CFrame>();
+      return CFramePlay::create();
     default:
       return nullptr;
   }
@@ -69,6 +72,7 @@ bool AppDelegate::launch() {
   forwardAnswersToEconomy();
   ZQMgr::getInstance().Init();
   AdMgr::getInstance().initAd();
+  PopupUIMgr::getInstance().setFactory(createPopup);
   return CFrameMgr::getInstance().initialize(createFrame);
 }
 
