@@ -20,9 +20,12 @@ std::string buffIconOf(BuffKind kind) {
 
 std::string buffValueText(BuffForm form, float value) {
   switch (form) {
-    case BuffForm::Count: return fmt::format("+{}", saturate(value));
-    case BuffForm::Percent: return fmt::format("+{:.1f}%", value);
-    case BuffForm::Seconds: return fmt::format("-{}{}", saturate(value), localized(Text::SecondsUnit));
+    case BuffForm::Count:
+      return fmt::format("+{}", saturate(value));
+    case BuffForm::Percent:
+      return fmt::format("+{:.1f}%", value);
+    case BuffForm::Seconds:
+      return fmt::format("-{}{}", saturate(value), localized(Text::SecondsUnit));
   }
   return {};
 }

@@ -15,7 +15,7 @@ void clearQuests(std::optional<int> questsLeft) {
   DecoThemaInfo* theme = PellDecoMgr::getInstance().currentThema();
   if (!theme) throw std::runtime_error("there is no such theme");
   const int cleared = questsLeft ? static_cast<int>(theme->quests.size()) - *questsLeft : 0;
-  for (int i = 0; DecoQuestData& quest : theme->quests) {
+  for (int i = 0; DecoQuestData & quest : theme->quests) {
     quest.cleared = i++ < cleared;
     quest.builtCount = quest.cleared ? quest.info->buildSteps : 0;
   }
@@ -31,8 +31,10 @@ void acquireUpTo(unsigned theme) {
   PellEmployeeMgr& staff = PellEmployeeMgr::getInstance();
   for (EmployeeData& employee : staff.employees) {
     if (employee.info->openThemaUID <= theme) employee.owned = true;
-    const bool counterFree = std::ssize(staff.inFieldList) < PellDecoMgr::getInstance().currentThema()->limitEmployeeCnt;
-    if (employee.owned && !employee.inField && counterFree) staff.SetInFieldEmployeeData(employee.UID);
+    const bool counterFree =
+        std::ssize(staff.inFieldList) < PellDecoMgr::getInstance().currentThema()->limitEmployeeCnt;
+    if (employee.owned && !employee.inField && counterFree)
+      staff.SetInFieldEmployeeData(employee.UID);
   }
 }
 
@@ -56,7 +58,8 @@ void resumeCareer(Driver& game, const Career& career) {
   acquireUpTo(career.theme);
   rebuildStore();
   PellProductMgr::getInstance().SetDisplayProductList();
-  for (const char* seen : {"Guide1Clear", "Guide2Clear", "Guide3Clear", "Guide4Clear", "Tutorial1Clear", "Tutorial2Clear"}) {
+  for (const char* seen : {"Guide1Clear", "Guide2Clear", "Guide3Clear", "Guide4Clear",
+                           "Tutorial1Clear", "Tutorial2Clear"}) {
     engine::preferences().setInteger(seen, 1);
   }
   player.SaveMyInfo();

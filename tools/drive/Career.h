@@ -21,8 +21,8 @@ struct Career {
 void beginPlaying(Driver& game);
 
 // Rewrites the saves of a running game as those of a player who has got that far and reopens it,
-// past the intro. Such a player has seen the guides, has opened a store for each theme, and owns the
-// products and the staff of the themes so far.
+// past the intro. Such a player has seen the guides, has opened a store for each theme, and owns
+// the products and the staff of the themes so far.
 void resumeCareer(Driver& game, const Career& career);
 
 }  // namespace pell

@@ -34,9 +34,12 @@ std::string slotNode(std::string_view stem, std::size_t slot) {
 
 std::pair<std::string, Color> statusOf(const EmployeeData& employee) {
   switch (employee.buffState) {
-    case BuffState::Cooling: return {MakeTimeString(employee.coolLeft), {255, 106, 0}};
-    case BuffState::Active: return {MakeTimeString(employee.activeLeft), {144, 238, 144}};
-    default: return {localized(Text::BuffReady), {255, 255, 207}};
+    case BuffState::Cooling:
+      return {MakeTimeString(employee.coolLeft), {255, 106, 0}};
+    case BuffState::Active:
+      return {MakeTimeString(employee.activeLeft), {144, 238, 144}};
+    default:
+      return {localized(Text::BuffReady), {255, 255, 207}};
   }
 }
 
@@ -58,7 +61,8 @@ BuffPanel::BuffPanel(engine::Node& layout, std::function<void()> onRefresh)
 
 void BuffPanel::collectEmployees() {
   employees_ = PellEmployeeMgr::getInstance().inFieldList;
-  std::erase_if(employees_, [](const EmployeeData* employee) { return !employee->info->hasCountedBuff(); });
+  std::erase_if(employees_,
+                [](const EmployeeData* employee) { return !employee->info->hasCountedBuff(); });
 }
 
 void BuffPanel::setExpanded(bool expanded) {
@@ -66,7 +70,9 @@ void BuffPanel::setExpanded(bool expanded) {
   setNodeVisible("node_alba_all", expanded);
   setNodeVisible("Node_alba_base", !expanded);
   showLabel();
-  setSpriteFrameName("alba_base", employees_.empty() ? NobodyIcon : smallIconOf(employees_.front()->info->iconName));
+  setSpriteFrameName("alba_base", employees_.empty()
+                                      ? NobodyIcon
+                                      : smallIconOf(employees_.front()->info->iconName));
   for (std::size_t slot = 0; slot < SlotCount; ++slot) {
     showSlot(slot, slot < employees_.size() ? employees_[slot] : nullptr);
   }
@@ -77,7 +83,8 @@ void BuffPanel::showLabel() { setText("txt_alba_base", Text::StaffBuffs); }
 
 void BuffPanel::showSlot(std::size_t slot, const EmployeeData* employee) {
   setText(slotNode("Text_alba", slot), "");
-  setSpriteFrameName(slotNode("alba", slot), employee ? smallIconOf(employee->info->iconName) : NobodyIcon);
+  setSpriteFrameName(slotNode("alba", slot),
+                     employee ? smallIconOf(employee->info->iconName) : NobodyIcon);
   setNodeVisible(slotNode("Node_spine", slot), false);
   setNodeVisible(slotNode("buff_alba", slot), employee);
   setNodeVisible(slotNode("buff_num", slot), employee);

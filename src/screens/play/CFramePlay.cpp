@@ -126,14 +126,16 @@ void CFramePlay::update(float seconds) {
   hud_->buttons.update(seconds);
   // The first check waits for the intro, but no longer.
   const float offlinePeriod = introEnded_ ? 1 : std::numeric_limits<float>::infinity();
-  if (offlineTicker_.reaches(seconds, offlinePeriod) && wallet().offlineGem > 0 && offlineRewardUI_) {
+  if (offlineTicker_.reaches(seconds, offlinePeriod) && wallet().offlineGem > 0 &&
+      offlineRewardUI_) {
     offlineRewardUI_->SetEnableUI(true);
   }
 }
 
 void CFramePlay::OnUpdateMyInfo(double gain) {
   hud_->wallet.showGold(gain);
-  if (gain > 0) return AchievementMgr::getInstance().UpdateAchievement(Achievement::GoldEarned, gain);
+  if (gain > 0)
+    return AchievementMgr::getInstance().UpdateAchievement(Achievement::GoldEarned, gain);
   hud_->wallet.showOtherCurrencies();
   hud_->stage.showIncome();
   if (!wallet().stageQuestRunning) hud_->stage.showThemeProgress();

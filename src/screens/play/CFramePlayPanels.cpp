@@ -60,7 +60,8 @@ void CFramePlay::createPanels() {
 void CFramePlay::showOnly(Tab tab) {
   tab_ = tab;
   hud_->tabs.highlight(tab);
-  const std::array<CGameUI*, 6> panels{decoUI_.get(), productUI_.get(), storeUI_.get(), employeeUI_.get(), guestUI_.get(), shopUI_.get()};
+  const std::array<CGameUI*, 6> panels{decoUI_.get(),     productUI_.get(), storeUI_.get(),
+                                       employeeUI_.get(), guestUI_.get(),   shopUI_.get()};
   for (CGameUI* panel : panels) {
     if (panel) panel->SetEnableUI(false);
   }
@@ -81,7 +82,8 @@ void CFramePlay::OnProductMgrUI() {
 
 void CFramePlay::ShowThemaCollectUI(bool show) {
   if (!collectionUI_) {
-    collectionUI_ = buildPanel<ThemaCollectUI>(*this, CGameShare::getInstance().bottom, CollectionZ, CollectionZ);
+    collectionUI_ = buildPanel<ThemaCollectUI>(*this, CGameShare::getInstance().bottom, CollectionZ,
+                                               CollectionZ);
   }
   collectionUI_->SetEnableUI(show);
 }

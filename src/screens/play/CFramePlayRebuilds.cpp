@@ -27,7 +27,8 @@ void grantLateStarterProducts() {
   constexpr unsigned FirstThemaWithThem = 4;
   if (wallet().themaUID < FirstThemaWithThem) return;
   for (const unsigned uid : {5001, 6001}) {
-    if (ProductData* product = PellProductMgr::getInstance().GetProductData(uid)) product->owned = true;
+    if (ProductData* product = PellProductMgr::getInstance().GetProductData(uid))
+      product->owned = true;
   }
   wallet().SaveProducts();
 }

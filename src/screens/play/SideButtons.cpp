@@ -42,7 +42,8 @@ SideButtons::SideButtons(engine::Node& layout)
       gemBuffGlow_(playEffect(Effect::GemBuffIdle, child("Node_spine_pr"))) {
   playEffect(Effect::CallReady, child("Node_spine_call"));
   setCallReady(false);
-  for (const Name badge : {"pop_achieve", "pop_achieve_ad", "pop_signin"}) setNodeVisible(badge, false);
+  for (const Name badge : {"pop_achieve", "pop_achieve_ad", "pop_signin"})
+    setNodeVisible(badge, false);
   onTap("icon_safe", &SideButtons::OnSafeButton);
   onTap("icon_signin", &SideButtons::OnSignInButton);
   onTap("Button_achieve", &SideButtons::OnAchievementButton);
@@ -67,7 +68,8 @@ void SideButtons::showBadges() {
   bool ordinaryReached = false;
   bool videoReached = false;
   for (const AchieveData* entry : AchievementMgr::getInstance().GetCurrentAchieveDataList()) {
-    if (entry->progress >= entry->info->value) (entry->info->isVideo() ? videoReached : ordinaryReached) = true;
+    if (entry->progress >= entry->info->value)
+      (entry->info->isVideo() ? videoReached : ordinaryReached) = true;
   }
   setNodeVisible("pop_achieve", ordinaryReached);
   setNodeVisible("pop_achieve_ad", videoReached);
@@ -110,10 +112,13 @@ void SideButtons::showAutoDisplayRunning(bool running) {
   } else {
     setText("alba_txt", Text::AutoDisplay);
   }
-  if (autoDisplayGlow_) autoDisplayGlow_->play(running ? Effect::AutoDisplayRunning : Effect::AutoDisplayIdle);
+  if (autoDisplayGlow_)
+    autoDisplayGlow_->play(running ? Effect::AutoDisplayRunning : Effect::AutoDisplayIdle);
 }
 
-void SideButtons::showAutoDisplayTime() { setText("alba_txt", MakeTimeString(wallet().autoDisplayLeft)); }
+void SideButtons::showAutoDisplayTime() {
+  setText("alba_txt", MakeTimeString(wallet().autoDisplayLeft));
+}
 
 void SideButtons::showGemBuffRunning(bool running) {
   if (!running) setText("pr_txt", Text::GemBuff);

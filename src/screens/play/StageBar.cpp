@@ -16,7 +16,8 @@ constexpr EffectId BossSiren{2211};
 
 StageBar::StageBar(engine::Node& layout)
     : LayoutView(layout),
-      sirens_{playEffect(Effect::Siren, child("Node_quest1")), playEffect(Effect::Siren, child("Node_quest2"))} {
+      sirens_{playEffect(Effect::Siren, child("Node_quest1")),
+              playEffect(Effect::Siren, child("Node_quest2"))} {
   showSirens(false, false);
   finishQuest();
 }
@@ -48,7 +49,8 @@ void StageBar::showQuestProgress() {
 }
 
 void StageBar::showQuest(const DecoQuestInfo& quest, double takings, int secondsLeft) {
-  setText("loading_num", money2String(std::min(takings, quest.goalGold)) + "/" + money2String(quest.goalGold));
+  setText("loading_num",
+          money2String(std::min(takings, quest.goalGold)) + "/" + money2String(quest.goalGold));
   setProgress("loading", takings, quest.goalGold);
   setText("loading_num_quest", MakeTimeString(secondsLeft));
   setProgress("loading_quest", secondsLeft, quest.timeLimit);

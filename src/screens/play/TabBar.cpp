@@ -15,7 +15,8 @@ constexpr TextId BeforeTabTitles{200};
 
 namespace {
 
-constexpr std::array Tabs{Tab::Decorate, Tab::Products, Tab::Stores, Tab::Staff, Tab::Regulars, Tab::Shop};
+constexpr std::array Tabs{Tab::Decorate, Tab::Products, Tab::Stores,
+                          Tab::Staff,    Tab::Regulars, Tab::Shop};
 
 // The number in the names of a tab's nodes. The last two tabs are numbered the other way round.
 int numberOf(Tab tab) {
@@ -38,7 +39,8 @@ TabBar::TabBar(engine::Node& layout, std::function<void(Tab)> onChosen) : Layout
 }
 
 void TabBar::showTitles() {
-  for (const Tab tab : Tabs) setText(fmt::format("Text_{}", numberOf(tab)), Text::BeforeTabTitles + numberOf(tab));
+  for (const Tab tab : Tabs)
+    setText(fmt::format("Text_{}", numberOf(tab)), Text::BeforeTabTitles + numberOf(tab));
 }
 
 void TabBar::highlight(Tab chosen) {

@@ -16,7 +16,8 @@ constexpr TextId FirstHelp{504};
 constexpr TextId HelpButton{508};
 }  // namespace Text
 
-WalletBar::WalletBar(Node& layout) : LayoutView(layout), goldRoll_(create<Layout>("GUI/MainUI/main_top_gold_ani.csb")) {
+WalletBar::WalletBar(Node& layout)
+    : LayoutView(layout), goldRoll_(create<Layout>("GUI/MainUI/main_top_gold_ani.csb")) {
   if (Node* anchor = child("Node_gold_num")) anchor->add(goldRoll_, 1);
   goldRoll_->play();
   setNodeVisible("pop_rebirth", false);
@@ -47,7 +48,8 @@ void WalletBar::OnRebirthButton() { showPopup(Popup::Rebirth); }
 
 void WalletBar::showHelp(int subject) {
   if (auto* help = showPopup<MsgPopupHelpUI>(Popup::Help)) {
-    help->SetMsg(subject + 1, localized(Text::FirstHelp + subject), localized(Text::FirstHelpTitle + subject), localized(Text::HelpButton));
+    help->SetMsg(subject + 1, localized(Text::FirstHelp + subject),
+                 localized(Text::FirstHelpTitle + subject), localized(Text::HelpButton));
   }
 }
 
