@@ -24,42 +24,66 @@ constexpr std::array Sizes{12, 16, 20, 24, 28, 34, 40, 48, 56, 68, 84, 104, 128,
 constexpr float Oversampling = 2.1f;
 constexpr float SharpByItself = 56;  // pixels to the em
 
-// Grows a glyph by a round pen, into the middle of a larger field. A pixel's coverage tells how far
-// into it the glyph reaches, which keeps the grown edge as smooth as the first.
-std::vector<std::int16_t> grow(const Coverage& glyph, float radius, int margin) {
+// A round pen as rows of depths: how far inside its rim each pixel lies, 255 to a pixel. Rows come
+// in runs of one length, which the compiler turns into vector instructions.
+using Run = std::array<std::int16_t, 8>;
+struct PenRun {
+  int offset;  // from the pen's centre, in a field of the given width
+  Run depths;
+};
+
+std::vector<PenRun> roundPen(float radius, int fieldWidth) {
   const int reach = int(std::ceil(radius));
-  const int span = 2 * reach + 1;
-  std::vector<std::int16_t> pen;
+  std::vector<PenRun> pen;
   for (int y = -reach; y <= reach; ++y) {
-    for (int x = -reach; x <= reach; ++x) {
-      const float depth = radius - Point{float(x), float(y)}.length();
-      pen.push_back(std::int16_t(std::clamp(depth, -1.f, 1.f) * 255));
+    for (int x = -reach; x <= reach;) {
+      PenRun& run = pen.emplace_back(PenRun{y * fieldWidth + x});
+      for (std::int16_t& depth : run.depths) {
+        const float distance = Point{float(x++), float(y)}.length();
+        depth = std::int16_t(std::clamp(radius - distance, -1.f, 1.f) * 255);
+      }
     }
   }
+  return pen;
+}
 
-  const int width = glyph.width + 2 * margin;
-  std::vector<std::int16_t> field(std::size_t(width) * (glyph.height + 2 * margin));
+void stamp(const std::vector<PenRun>& pen, std::int16_t* centre, std::int16_t coverage) {
+  for (const PenRun& run : pen) {
+    const Run depths = run.depths;
+    std::int16_t* out = centre + run.offset;
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      out[i] = std::max(out[i], std::int16_t(depths[i] + coverage));
+    }
+  }
+}
+
+// The glyph in white, grown by `radius`, inside a margin. A pixel's coverage tells how far into it
+// the glyph reaches, which keeps the grown edge as smooth as the first.
+Bitmap grow(const Coverage& glyph, float radius, int margin) {
+  Bitmap bitmap = Bitmap::filled(glyph.width + 2 * margin, glyph.height + 2 * margin, White);
+  const std::vector<PenRun> pen = roundPen(radius, bitmap.width);
+  std::vector<std::int16_t> field(bitmap.pixels.size() + Run().size());
   const auto at = [&](int x, int y) {
     const bool inside = x >= 0 && y >= 0 && x < glyph.width && y < glyph.height;
     return inside ? glyph.values[y * glyph.width + x] : 0;
   };
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
-      const int value = at(x, y);
+      const auto value = std::int16_t(at(x, y));
       if (value == 0) continue;
-      std::int16_t* centre = &field[(y + margin) * width + x + margin];
-      if (std::min({value, at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == 255) {
-        *centre = 255;  // its neighbours reach at least as far
-        continue;
-      }
-      for (int row = 0; row < span; ++row) {
-        std::int16_t* out = centre + (row - reach) * width - reach;
-        const std::int16_t* in = &pen[row * span];
-        for (int i = 0; i < span; ++i) out[i] = std::max(out[i], std::int16_t(in[i] + value));
+      std::int16_t& centre = field[(y + margin) * bitmap.width + x + margin];
+      centre = std::max(centre, value);
+      // A pixel deep inside reaches no further than its neighbours.
+      if (radius > 0 && (at(x - 1, y) & at(x + 1, y) & at(x, y - 1) & at(x, y + 1)) != 255) {
+        stamp(pen, &centre, value);
       }
     }
   }
-  return field;
+  std::transform(field.begin(), field.end() - Run().size(), bitmap.pixels.begin(), [](int value) {
+    const auto level = std::uint8_t(std::min(value, 255));
+    return Color{level, level, level, level};
+  });
+  return bitmap;
 }
 
 }  // namespace
@@ -97,12 +121,8 @@ GlyphAtlas::Glyph GlyphAtlas::make(const Key& key, Gpu& gpu) {
   const Coverage coverage = key.face->rasterise(key.character, key.pixelsPerEm);
   const float radius = float(key.growth) / GrowthSteps;
   const int margin = int(std::ceil(radius)) + Border;
-  Bitmap bitmap{coverage.width + 2 * margin, coverage.height + 2 * margin};
+  const Bitmap bitmap = grow(coverage, radius, margin);
   if (coverage.values.empty() || std::max(bitmap.width, bitmap.height) > Side) return {};
-  for (const std::int16_t value : grow(coverage, radius, margin)) {
-    const auto level = std::uint8_t(std::min<int>(value, 255));
-    bitmap.pixels.push_back({level, level, level, level});
-  }
 
   const Shelf place = reserve(bitmap.width, bitmap.height);
   if (!texture_->handle(gpu)) return {};

@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
-// In ems, and the same for every face, so that a change of language moves nothing. Capitals,
-// Hangul and Han all have their middle about this far above the baseline.
+// In ems, and the same for every face, so that a change of language moves nothing. Capitals
+// and Han have their middle about this far above the baseline; Hangul hangs a little lower.
 constexpr float LineHeight = 1.2f;
-constexpr float MiddleAboveBaseline = 0.37f;
+constexpr float MiddleAboveBaseline = 0.365f;
+constexpr float HangulLift = 0.04f;
 
 constexpr float ShrinkStep = 0.97f;
 constexpr float SmallestShrink = 0.1f;
@@ -49,6 +50,8 @@ Block fit(std::span<const Letter> letters, const TextStyle& style, Size box) {
   }
 }
 
+bool isHangul(const Letter& letter) { return letter.character >= U'가' && letter.character <= U'힣'; }
+
 float offsetFor(Align align, float slack) {
   if (align == Align::Middle || slack < 0) return slack / 2;
   return align == Align::Start ? 0 : slack;
@@ -70,9 +73,10 @@ Typeset typeset(std::span<const Letter> letters, const TextStyle& style, Size bo
   float baseline = top - (LineHeight / 2 + MiddleAboveBaseline) * em;
   for (const Line& line : block.lines) {
     float x = outline + offsetFor(style.across, result.size.width - 2 * outline - line.width * em);
+    const float y = baseline + (std::ranges::any_of(line.letters, isHangul) ? HangulLift * em : 0);
     for (const Letter& letter : line.letters) {
       if (letter.face && letter.character != U' ')
-        result.letters.push_back({letter, {x, baseline}});
+        result.letters.push_back({letter, {x, y}});
       x += letter.advance * em;
     }
     baseline -= LineHeight * em;

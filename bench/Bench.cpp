@@ -1,0 +1,49 @@
+#include "Bench.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <map>
+
+namespace bench {
+namespace {
+
+std::map<std::string, void (*)()>& benchmarks() {
+  static std::map<std::string, void (*)()> enrolled;
+  return enrolled;
+}
+
+}  // namespace
+
+Benchmark::Benchmark(std::string name, void (*measure)()) {
+  benchmarks().emplace(std::move(name), measure);
+}
+
+void report(std::string_view name, double value) {
+  fmt::print("{} {:g}\n", name, std::round(value * 1000) / 1000);
+  std::fflush(stdout);
+}
+
+double quantile(std::vector<double> samples, double share) {
+  std::ranges::sort(samples);
+  return samples.at(std::size_t(share * double(samples.size() - 1)));
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) try {
+  CLI::App app("Measures the game and prints one \"name value\" line a figure.");
+  std::string chosen;
+  app.add_option("name", chosen, "The benchmark to run; all of them by default")
+      ->check(CLI::IsMember(bench::benchmarks()));
+  CLI11_PARSE(app, argc, argv);
+
+  for (const auto& [name, measure] : bench::benchmarks()) {
+    if (chosen.empty() || chosen == name) measure();
+  }
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "bench: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,30 @@
+// What every benchmark uses. A file enrols its own with
+//
+//   const bench::Benchmark enrolled("name", measure);
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+struct Benchmark {
+  Benchmark(std::string name, void (*measure)());
+};
+
+// Prints one "name value" line.
+void report(std::string_view name, double value);
+
+template <class Work>
+double milliseconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The sample that this share of them doesn't exceed; 0.5 gives the median.
+double quantile(std::vector<double> samples, double share);
+
+}  // namespace bench
