@@ -21,7 +21,8 @@ template <class Work>
 double milliseconds(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // The sample that this share of them doesn't exceed; 0.5 gives the median.

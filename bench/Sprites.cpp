@@ -34,7 +34,9 @@ struct Flight {
 
 std::vector<Flight> randomFlights() {
   std::mt19937 generator;
-  const auto upTo = [&](float most) { return std::uniform_real_distribution(0.f, most)(generator); };
+  const auto upTo = [&](float most) {
+    return std::uniform_real_distribution(0.f, most)(generator);
+  };
   std::vector<Flight> flights(Count);
   for (Flight& flight : flights) {
     flight = {{upTo(Frame.width), upTo(Frame.height)}, {upTo(4) - 2, upTo(4) - 2}, upTo(6) - 3};

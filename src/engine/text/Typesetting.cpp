@@ -50,7 +50,9 @@ Block fit(std::span<const Letter> letters, const TextStyle& style, Size box) {
   }
 }
 
-bool isHangul(const Letter& letter) { return letter.character >= U'가' && letter.character <= U'힣'; }
+bool isHangul(const Letter& letter) {
+  return letter.character >= U'가' && letter.character <= U'힣';
+}
 
 float offsetFor(Align align, float slack) {
   if (align == Align::Middle || slack < 0) return slack / 2;
@@ -75,8 +77,7 @@ Typeset typeset(std::span<const Letter> letters, const TextStyle& style, Size bo
     float x = outline + offsetFor(style.across, result.size.width - 2 * outline - line.width * em);
     const float y = baseline + (std::ranges::any_of(line.letters, isHangul) ? HangulLift * em : 0);
     for (const Letter& letter : line.letters) {
-      if (letter.face && letter.character != U' ')
-        result.letters.push_back({letter, {x, y}});
+      if (letter.face && letter.character != U' ') result.letters.push_back({letter, {x, y}});
       x += letter.advance * em;
     }
     baseline -= LineHeight * em;

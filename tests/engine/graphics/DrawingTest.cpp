@@ -129,7 +129,8 @@ TEST_F(DrawingTest, NestedClipsCutPicturesWithoutSqueezingThem) {
   }
   place(create<Sprite>("Img/quarters.png"), {0, -15}, &inner).setSize({40, 50});
   place(create<Sprite>("white.png"), {80, 80});
-  EXPECT_EQ(look({{28, 45}, {33, 45}, {37, 45}, {28, 52}, {28, 28}, {28, 22}, {85, 85}}), "RG..B.W");
+  EXPECT_EQ(look({{28, 45}, {33, 45}, {37, 45}, {28, 52}, {28, 28}, {28, 22}, {85, 85}}),
+            "RG..B.W");
 }
 
 TEST_F(DrawingTest, OpacityCascadesLightAddsAndEdgesHaveNoDarkFringe) {
@@ -183,9 +184,11 @@ TEST_F(DrawingTest, AProgressTimerShowsItsShare) {
 
 TEST_F(DrawingTest, AnOffscreenPictureIsUprightAndOutlivesTheDisplay) {
   place(create<Sprite>("white.png"), {80, 80});
-  place(create<Sprite>(renderToPicture(
-            {60, 40},
-            [](Canvas& canvas) { canvas.picture(*pictures().get("turned"), {0, 0, 40, 40}, {}); })),
+  place(create<Sprite>(
+            renderToPicture({60, 40},
+                            [](Canvas& canvas) {
+                              canvas.picture(*pictures().get("turned"), {0, 0, 40, 40}, {});
+                            })),
         {50, 0});
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(look({{55, 35}, {85, 5}, {95, 5}, {85, 85}}), "GB.W");

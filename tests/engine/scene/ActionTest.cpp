@@ -29,7 +29,8 @@ TEST_F(ActionTest, PathsPassTheirMiddleAndEndExactly) {
       {act::jumpTo(1, end, 30, 1), {50, 30.05f}},
       {act::jumpTo(1, end, 30, 2), {50, 0.05f}},
       {act::curveTo(1, {0, 80}, {100, 80}, end), {50, 60.01f}},
-      {act::together(act::fadeTo(0.1f, 0), act::moveTo(1, end)).eased(ease::backOut), {108.75f, 0.1f}},
+      {act::together(act::fadeTo(0.1f, 0), act::moveTo(1, end)).eased(ease::backOut),
+       {108.75f, 0.1f}},
   };
   for (const auto& [action, middle] : cases) {
     node->setPosition({});
