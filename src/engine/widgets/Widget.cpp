@@ -46,10 +46,10 @@ bool Widget::reachable(Point scenePoint) const { return hit(scenePoint) && usabl
 
 bool Widget::onTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
-    if (finger_ || !reachable(touch.position)) return false;
-    finger_ = touch.finger;
+    if (!reachable(touch.position)) return false;
+    if (!finger_) finger_ = touch.finger;
   }
-  if (finger_ != touch.finger) return false;
+  if (finger_ != touch.finger) return true;  // a second finger is swallowed and ignored
 
   // A view that takes the finger away has cancelled it here by the time it answers.
   ScrollView* view = scrollViewAround(*this);
@@ -64,6 +64,10 @@ bool Widget::onTouch(const Touch& touch) {
   if (lifted) finger_.reset();
   report(lifted && !inside ? TouchPhase::Cancelled : touch.phase);
   return true;
+}
+
+bool Widget::onWheel(Point scenePoint, float /*notchesUp*/) {
+  return touchMode() == TouchMode::Swallow && reachable(scenePoint) && !scrollViewAround(*this);
 }
 
 // Listeners are copied before the call because one may replace itself.

@@ -23,6 +23,8 @@ class Widget : public Node {
   // Whether the finger that the widget holds is inside it.
   bool pressed() const { return pressed_; }
   bool onTouch(const Touch& touch) override;
+  // A widget that swallows touches also keeps the wheel from whatever it covers.
+  bool onWheel(Point scenePoint, float notchesUp) override;
 
  protected:
   // Whether the widget may be used and a finger at this scene point is on it.

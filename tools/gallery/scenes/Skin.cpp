@@ -1,3 +1,4 @@
+#include "engine/graphics/Pictures.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "gallery/Gallery.h"
@@ -6,7 +7,10 @@ namespace pell::gallery {
 namespace {
 
 const Exhibit skin("skin", Varies::Never, [](Studio& studio) {
-  const auto sheet = studio.backdrop().add(engine::create<engine::Layout>("GUI/skin/sheet.csb"));
+  engine::pictures().addSheet("Img/icon.plist");
+  const auto scene = engine::create<engine::Scene>();
+  engine::director().present(scene);
+  const auto sheet = scene->add(engine::create<engine::Layout>("GUI/skin/sheet.csb"));
   sheet->setPosition(engine::director().visibleArea().middle());
   studio.wait(1);
 });
