@@ -9,7 +9,7 @@ namespace {
 
 constexpr float PressedScale = 0.96f;
 constexpr float PressedSink = 4;  // how far the children follow a pressed picture's face down
-constexpr Color DullTint = Color::hex(0xe6ddd2);
+constexpr Color DullTint = Color::hex(0xf4ede2);
 
 void dullTexts(const Node& node, bool dulled) {
   for (const NodePtr& child : node.children()) {
