@@ -85,7 +85,7 @@ TEST(LayoutCompilerTest, MotionsAreShiftedStretchedAndJoined) {
     <node loop="grow*10@7"><key frame="3" opacity="0"/></node>)");
   ASSERT_EQ(data.tracks.size(), 3u);
   EXPECT_THAT(each(data.tracks[0].keys, &LayoutKey::frame), ElementsAre(5, 15, 30, 50));
-  EXPECT_EQ(data.tracks[0].keys.at(2).ease, EASE::Step) << "it must hold still in between";
+  EXPECT_EQ(data.tracks[0].keys.at(2).ease, engine::KeyEase::Step) << "it must hold still in between";
   EXPECT_EQ(data.tracks[1].channel, LayoutTrack::Channel::Opacity);
   EXPECT_EQ(data.tracks[2].period, 100);
   EXPECT_EQ(data.tracks[2].phase, 7);

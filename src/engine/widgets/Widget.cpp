@@ -78,8 +78,6 @@ void Widget::report(TouchPhase phase) {
 }
 
 void Widget::onLeaveScene() {
-  ScrollView* view = finger_ ? scrollViewAround(*this) : nullptr;
-  if (view) view->intercept({*finger_, TouchPhase::Cancelled, {}, {}, {}});
   finger_.reset();
   pressed_ = false;
 }

@@ -97,14 +97,14 @@ TEST_F(LayoutTest, LoopsAndEntrancesRunUnasked) {
 }
 
 TEST_F(LayoutTest, KeysWorkOnTheRestingPose) {
-  const auto track = [](Channel channel, float from, float to, LayoutKey::Ease ease = {}) {
+  const auto track = [](Channel channel, float from, float to, KeyEase ease = {}) {
     return LayoutTrack{.channel = channel, .keys = {{10, {}, {from, from}}, {30, ease, {to, to}}}};
   };
   const auto layout = open(
       {.lastFrame = 40,
        .nodes = {{.name = "dot", .scale = {2, 4}, .rotation = 10, .tint = {0, 0, 0, 200}}},
        .tracks = {track(Channel::Scale, 0, 1), track(Channel::Opacity, 1, 0),
-                  track(Channel::Rotate, 5, 90, LayoutKey::Ease::Step), track(Channel::Visible, 0, 1)}});
+                  track(Channel::Rotate, 5, 90, KeyEase::Step), track(Channel::Visible, 0, 1)}});
   const Node& dot = *layout->find("dot");
   layout->play(20);
   EXPECT_EQ(dot.scale(), (Point{1, 2}));

@@ -1,5 +1,6 @@
 #include "WidgetFixture.h"
 #include "engine/graphics/Display.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/FittedSprite.h"
 #include "engine/widgets/LoadingBar.h"
@@ -57,6 +58,7 @@ TEST_F(WidgetLooksTest, ARingFillsClockwiseFromTheTop) {
 }
 
 TEST_F(WidgetLooksTest, AButtonShowsItsStateAndGivesItsTextItsColourBack) {
+  fonts().setFallback({"Fonts/rounded.ttf"});
   constexpr Color Yellow = Color::hex(0xffff00);
   const auto button = show(create<Button>(), {200, 200});
   button->setPictures("red", "green", "blue");
