@@ -49,7 +49,8 @@ std::vector<Member> each(const std::vector<Record>& records, Member Record::*mem
 
 TEST(LayoutCompilerTest, OwnAttributesWinOverStylesAndNamesKeepTheirBlanks) {
   const LayoutNode text =
-      compile(R"(<text name="now " style="big-left" font-size="40" text-id="12"> Hi </text>)").nodes.at(0);
+      compile(R"(<text name="now " style="big-left" font-size="40" text-id="12"> Hi </text>)")
+          .nodes.at(0);
   EXPECT_EQ(text.name, "now ");
   EXPECT_EQ(text.text, "Hi");
   EXPECT_EQ(text.caption, 12);
@@ -64,10 +65,11 @@ TEST(LayoutCompilerTest, AComponentTakesParametersAndHandsTheRestToItsRoot) {
     <frame name="outer" size="200, 80" inset="gap * 2">Hello
       <frame label="01" icon="coin.png" at="right, 0"><node name="${label}" at="left, gap"/></frame>
     </frame>)");
-  EXPECT_THAT(each(data.nodes, &LayoutNode::name), ElementsAre("outer", "title", "frame", "01", "", "mine"));
+  EXPECT_THAT(each(data.nodes, &LayoutNode::name),
+              ElementsAre("outer", "title", "frame", "01", "", "mine"));
   EXPECT_THAT(each(data.nodes, &LayoutNode::parent), ElementsAre(-1, 0, 0, 2, 2, 2));
-  EXPECT_THAT(each(data.nodes, &LayoutNode::at),
-              ElementsAre(Point{}, Point{0, 30}, Point{100, 0}, Point{0, 21}, Point{}, Point{-50, 5}));
+  EXPECT_THAT(each(data.nodes, &LayoutNode::at), ElementsAre(Point{}, Point{0, 30}, Point{100, 0},
+                                                             Point{0, 21}, Point{}, Point{-50, 5}));
   EXPECT_EQ(data.nodes.at(1).text, "Hello");
 }
 
@@ -85,7 +87,8 @@ TEST(LayoutCompilerTest, MotionsAreShiftedStretchedAndJoined) {
     <node loop="grow*10@7"><key frame="3" opacity="0"/></node>)");
   ASSERT_EQ(data.tracks.size(), 3u);
   EXPECT_THAT(each(data.tracks[0].keys, &LayoutKey::frame), ElementsAre(5, 15, 30, 50));
-  EXPECT_EQ(data.tracks[0].keys.at(2).ease, engine::KeyEase::Step) << "it must hold still in between";
+  EXPECT_EQ(data.tracks[0].keys.at(2).ease, engine::KeyEase::Step)
+      << "it must hold still in between";
   EXPECT_EQ(data.tracks[1].channel, LayoutTrack::Channel::Opacity);
   EXPECT_EQ(data.tracks[2].period, 100);
   EXPECT_EQ(data.tracks[2].phase, 7);

@@ -123,7 +123,8 @@ bool ScrollView::onWheel(Point scenePoint, float notchesUp) {
 
 void ScrollView::update(float seconds) {
   // A widget that is removed under a finger never tells of its lifting.
-  if (drag_ && std::ranges::count(director().touches(), drag_->finger, &Touch::finger) == 0) release();
+  if (drag_ && std::ranges::count(director().touches(), drag_->finger, &Touch::finger) == 0)
+    release();
   if (seconds <= 0) return;
   if (drag_) {
     const float fingerSpeed = std::exchange(drag_->travel, 0) / seconds;

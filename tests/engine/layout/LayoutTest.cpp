@@ -30,18 +30,25 @@ class LayoutTest : public testing::Test {
     runtime.put(file, encodeLayout(data));
     return runtime.scene().add(create<Layout>(file));
   }
-  static float x(const std::shared_ptr<Layout>& layout) { return layout->find("dot")->position().x; }
+  static float x(const std::shared_ptr<Layout>& layout) {
+    return layout->find("dot")->position().x;
+  }
 
   support::TestRuntime runtime{support::TestRuntime::Data::Baked};
   int opened = 0;
 };
 
 TEST_F(LayoutTest, PlacesChildrenFromTheMiddleOfTheirParent) {
-  const auto layout = open({.nodes = {
-      {.kind = Kind::Button, .name = "buy ", .at = {300, 200}, .size = {100, 40}, .enabled = false},
-      {.kind = Kind::Box, .parent = 0, .name = "dot", .at = {10, 0}, .size = {2, 2}},
-      {.kind = Kind::Scroll, .size = {200, 100}, .contentHeight = 900},
-      {.kind = Kind::Box, .parent = 2, .name = "first", .at = {0, -10}, .size = {20, 20}}}});
+  const auto layout = open(
+      {.nodes = {
+           {.kind = Kind::Button,
+            .name = "buy ",
+            .at = {300, 200},
+            .size = {100, 40},
+            .enabled = false},
+           {.kind = Kind::Box, .parent = 0, .name = "dot", .at = {10, 0}, .size = {2, 2}},
+           {.kind = Kind::Scroll, .size = {200, 100}, .contentHeight = 900},
+           {.kind = Kind::Box, .parent = 2, .name = "first", .at = {0, -10}, .size = {20, 20}}}});
   EXPECT_FALSE(dynamic_cast<Button&>(*layout->find("buy ")).enabled());
   EXPECT_EQ(layout->find("dot")->boxInScene().middle(), (Point{310, 200}));
   EXPECT_EQ(layout->find("first")->boxInScene(), (Rect{-10, 30, 20, 20}));
@@ -150,12 +157,11 @@ TEST(LayoutFileTest, RefusesDamagedBytes) {
     EXPECT_FALSE(decodeLayout(bytes.substr(0, i))) << i;
   }
 
-  void (*const faults[])(LayoutData&) = {
-      [](LayoutData& data) { data.nodes[0].parent = 0; },
-      [](LayoutData& data) { data.nodes[0].at.x = NAN; },
-      [](LayoutData& data) { data.tracks[0].node = 1; },
-      [](LayoutData& data) { data.tracks[0].period = 0; },
-      [](LayoutData& data) { data.tracks[0].keys.clear(); }};
+  void (*const faults[])(LayoutData&) = {[](LayoutData& data) { data.nodes[0].parent = 0; },
+                                         [](LayoutData& data) { data.nodes[0].at.x = NAN; },
+                                         [](LayoutData& data) { data.tracks[0].node = 1; },
+                                         [](LayoutData& data) { data.tracks[0].period = 0; },
+                                         [](LayoutData& data) { data.tracks[0].keys.clear(); }};
   for (const auto& fault : faults) {
     LayoutData data = slider(Timing::Loop);
     fault(data);

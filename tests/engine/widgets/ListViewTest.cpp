@@ -120,7 +120,8 @@ TEST_F(ListViewTest, BouncesBackFromItsEndsAndTellsOfEachOnce) {
 
 TEST_F(ListViewTest, TheWheelScrollsTheListUnderItAsFarAsItsEnd) {
   int bottoms = 0;
-  list->setScrollListener([&](ScrollEvent event) { bottoms += event == ScrollEvent::ReachedBottom; });
+  list->setScrollListener(
+      [&](ScrollEvent event) { bottoms += event == ScrollEvent::ReachedBottom; });
   const auto roll = [&](Point at, float notchesUp) {
     director().wheel(at, notchesUp);
     runtime.run(1);

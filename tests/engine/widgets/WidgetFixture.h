@@ -31,7 +31,8 @@ class WidgetFixture : public testing::Test {
 
   static void definePicture(std::string name, Size size, Color color, Insets slices = {}) {
     Picture picture = *renderToPicture(size, [=](Canvas& canvas) {
-      const Point corners[] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+      const Point corners[] = {
+          {0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
       canvas.fill(corners, {{}, color});
     });
     picture.slices = slices;
