@@ -25,6 +25,7 @@
 #include "engine/system/Preferences.h"
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
+#include "world/decorations/CDecoMgr.h"
 
 using namespace engine;
 
@@ -90,7 +91,7 @@ constexpr Job Jobs[] = {
     {16, [] { CCustomerSystem::getInstance().Initialize(); }},
     {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
     {17, [] { PellDecoMgr::getInstance().LoadData(); }},
-    //~ {18, [] { CDecoMgr::getInstance().Initialize(); }},
+    {18, [] { CDecoMgr::getInstance().Initialize(); }},
     {19, [] { PellProductMgr::getInstance().LoadData(); }},
     {20, [] { DataField::getInstance().load(); }},
     //~ {21, [] { CGroundMgr::getInstance().initialize(); }},

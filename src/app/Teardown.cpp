@@ -30,6 +30,7 @@
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "ui/popup/PopupUIMgr.h"
+#include "world/decorations/CDecoMgr.h"
 
 namespace pell {
 
@@ -41,7 +42,7 @@ void destroyGame() {
   //~ CTouchCtrl::destroyInstance();
   CEffectMgr::destroyInstance();
   //~ CLicenseMgr::destroyInstance();
-  //~ CDecoMgr::destroyInstance();
+  CDecoMgr::destroyInstance();
   CCustomerSystem::destroyInstance();
   CVisitCustomerSystem::destroyInstance();
   //~ CSpecialSystem::destroyInstance();

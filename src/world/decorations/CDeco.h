@@ -213,6 +213,7 @@ class CDeco : public engine::Node {
   // The record whose animations `setAction` plays.
   virtual const DataDeco* animationSource() const { return data_; }
   bool allows(Direction direction) const;
+  Block clerkSpot(Block anchor, Direction direction) const;
   void setClerk(CCharClerk* clerk);
   void setGoodsCount(int count) { goodsCount_ = count; }
   // Takes a direction and a view without moving the balloon or the clerk.
@@ -221,10 +222,8 @@ class CDeco : public engine::Node {
   engine::Point balloonPlace() const;
 
  private:
-  Block clerkSpot(Block anchor, Direction direction) const;
   bool isClerkSpot(Block spot) const;
   engine::Point bodyPlace(bool mirrored) const;
-  bool isOnCamera() const;
 
   const DataDeco* data_ = nullptr;
   CGoods* goods_ = nullptr;

@@ -7,6 +7,8 @@
 
 namespace pell {
 
+struct BalloonRecipe;
+
 class CDecoBalloon : public engine::Node {
  public:
   CDecoBalloon();
@@ -42,8 +44,8 @@ class CDecoBalloon : public engine::Node {
   void addProgress(float amount);
   float getProgressPersent() const;
   float getProgressMaxValue() const;
-  void setTimeLabel(long seconds);
-  long getTime() const;
+  void setTimeLabel(int seconds);
+  int getTime() const;
   void setTimeLabelType(int type);
   void setCount(std::string_view uiName, bool prefix, int count);
   void setCount(bool prefix, int count);
@@ -55,13 +57,11 @@ class CDecoBalloon : public engine::Node {
 
  private:
   struct Parts;
-  struct Recipe;
 
-  static Recipe recipeOf(BalloonLook look);
   Parts& parts();
   void initState(BalloonLook look);
   void resetParts();
-  void apply(const Recipe& recipe);
+  void apply(const BalloonRecipe& recipe);
 
   std::unique_ptr<Parts> parts_;
   BalloonLook look_ = BalloonLook::None;

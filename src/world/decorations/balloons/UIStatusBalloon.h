@@ -29,9 +29,9 @@ class UIStatusBalloon : public engine::Node {
   void addProgress(float amount);
   void setProgressVisible(bool visible);
   // Shows the seconds; `Update` then counts them down by the game clock.
-  void setTime(long seconds);
+  void setTime(int seconds);
   void Update(float seconds);
-  engine::Size size() const override;
+  float height() const;
 
   // `point` is in the space of the balloon's parent, or of the parent of `carrier`.
   bool hit(engine::Point point) const;
@@ -44,7 +44,7 @@ class UIStatusBalloon : public engine::Node {
   std::shared_ptr<UITimeLabel> time_;
   std::shared_ptr<CMoviePlay> statusIcon_;
   long endTime_ = 0;
-  long remaining_ = 0;
+  int remaining_ = 0;
 };
 
 }  // namespace pell

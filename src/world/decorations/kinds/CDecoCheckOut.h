@@ -18,6 +18,7 @@ class CDecoCheckOut : public CDeco {
   void setEnergyStatus(bool hasEnergy);
 
   void UpdateDeco(float seconds) override;
+  void UpdateCollision() override;
   void responLiner(CChar* character, CLinerChar* line) override;
   void Reset() override;
   bool canDelete() const override;

@@ -4,15 +4,14 @@
 
 #include <bitset>
 
-#include "world/decorations/CDeco.h"
+#include "world/decorations/kinds/CDecoWall.h"
 
 namespace pell {
 
-class CDecoDoor : public CDeco {
+class CDecoDoor : public WallPiece {
  public:
   using CDeco::canBuild;
   void setData(const DataDeco* data) override;
-  void setBlockPoint(Block block) override;
   bool canPlace(Block block) const override;
   bool canBuild(Block block) const override;
   bool canDelete() const override;
@@ -23,6 +22,9 @@ class CDecoDoor : public CDeco {
 
   // The two floor blocks just inside a door at `door`.
   static std::array<Block, 2> insideBlocks(Block door);
+
+ protected:
+  void turnToWall(Direction direction) override { setRotation(direction); }
 
  private:
   void find(Block start);

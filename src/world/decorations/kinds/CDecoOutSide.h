@@ -28,6 +28,7 @@ class CDecoOutSideObject : public CDeco {
  private:
   void claimTiles();
   void releaseTiles();
+  void handOverTiles(const CDeco* from, CDeco* to);
 };
 
 // Produces something over time; visitors can lend a hand.

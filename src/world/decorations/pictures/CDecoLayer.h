@@ -27,6 +27,9 @@ class CDecoLayer : public engine::Node {
   engine::Size getRenderSize() const { return drawnPart().size(); }
   engine::Point getRenderOffset() const { return drawnPart().origin(); }
 
+  // The latter again, in the layer's space.
+  engine::Rect getRenderRect() const;
+
  private:
   engine::Rect drawnPart() const;
   void show(const std::string& name);
