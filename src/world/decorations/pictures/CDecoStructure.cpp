@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/DataDeco.h"
+#include "core/util/Numbers.h"
 #include "engine/scene/Action.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/pictures/CDecoLayer.h"
@@ -98,7 +99,8 @@ Rect CDecoStructure::getRenderRect() const {
 
 bool CDecoStructure::hitPixel(Point point) const {
   return std::ranges::any_of(layers_, [point](const auto& layer) {
-    return layer->getMoviePlay() && layer->getMoviePlay()->getPixel(point).a != 0;
+    return layer->getMoviePlay() &&
+           layer->getMoviePlay()->getPixel(saturate(point.x), saturate(point.y)).a != 0;
   });
 }
 
