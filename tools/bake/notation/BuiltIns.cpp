@@ -51,7 +51,10 @@ List charactersOf(const std::string& text, At at) {
 
 std::string joined(const List& parts, const std::string& between) {
   std::string text;
-  for (const Value& part : parts) text += (&part == parts.data() ? "" : between) + part.text();
+  for (const Value& part : parts) {
+    if (&part != parts.data()) text += between;
+    part.appendTo(text);
+  }
   return text;
 }
 

@@ -297,13 +297,13 @@ Expression Parser::function(std::string_view beforeBody) {
     parameters->push_back({scanner_.word(), scanner_.accept("=") ? expression() : nullptr});
   });
   scanner_.expect(beforeBody);
-  const auto body = std::make_shared<Expression>(expression());
+  const Expression body = expression();
   return [=](const Scope& scope) {
     const Function closure = [=](const List& arguments, const Place& call) {
       const Nesting nesting(call);
       const Scope inner = bindArguments(scope, *parameters, arguments, call);
       try {
-        return (*body)(inner);
+        return body(inner);
       } catch (const Error& error) {
         if (!Nesting::shallow()) throw;
         throw Error({}, fmt::format("{}\n  called from {}", error.what(), call.text()));
@@ -397,8 +397,8 @@ Expression Parser::string(std::string_view quote) {
   if (parts.empty()) return constant({text, place});
   return [place, parts = std::move(parts), tail = text](const Scope& scope) {
     std::string filled;
-    for (const auto& [before, value] : parts) (filled += before) += value(scope).text();
-    return Value(filled + tail, place);
+    for (const auto& [before, value] : parts) value(scope).appendTo(filled += before);
+    return Value(std::move(filled += tail), place);
   };
 }
 

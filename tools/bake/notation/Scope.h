@@ -1,6 +1,7 @@
 // What the names of an expression mean: its local names, then its file's, then the shared ones.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <optional>
 
@@ -28,8 +29,20 @@ class Scope {
   std::shared_ptr<const Local> locals_;
 };
 
-// A parsed expression.
-using Expression = std::function<Value(const Scope&)>;
+// A parsed expression. Copies share it: the larger ones are whole files.
+class Expression {
+ public:
+  Expression(std::nullptr_t = nullptr) {}
+  template <std::invocable<const Scope&> Evaluate>
+  requires(!std::same_as<Evaluate, Expression>) Expression(Evaluate evaluate)
+      : evaluate_(std::make_shared<std::function<Value(const Scope&)>>(std::move(evaluate))) {}
+
+  explicit operator bool() const { return evaluate_ != nullptr; }
+  Value operator()(const Scope& scope) const { return (*evaluate_)(scope); }
+
+ private:
+  std::shared_ptr<const std::function<Value(const Scope&)>> evaluate_;
+};
 
 // Top-level names. Each is worked out when first used, so their order doesn't matter.
 class Definitions {

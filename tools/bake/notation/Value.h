@@ -65,6 +65,7 @@ class Value {
 
   // As it appears inside a string.
   std::string text() const;
+  void appendTo(std::string& out) const { isString() ? out += string() : out += text(); }
   std::string json() const;
   bool operator==(const Value& other) const;
 

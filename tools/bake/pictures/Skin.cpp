@@ -88,6 +88,12 @@ void Skin::addMembersOf(const Value& picture, Sources& sources) {
       addCss(css.string(), css.place());
     }
   }
+  const auto named = std::make_shared<Rules>();
+  ruleSets_.push_back(named);
+  const auto addForName = [&](const std::string& name, std::string property, std::string value) {
+    const bool marked = name.starts_with('.') || name.starts_with('#');
+    named->push_back({{{marked ? name : ClassOrId + name}}, std::move(property), std::move(value)});
+  };
   for (const auto& [member, property] :
        {std::pair{"fill", "fill"}, {"stroke", "stroke"}, {"pose", "transform"}}) {
     for (const Value& values : asList(picture.find(member))) {
@@ -109,12 +115,18 @@ void Skin::addMembersOf(const Value& picture, Sources& sources) {
   }
 }
 
-void Skin::addForName(const std::string& name, std::string property, std::string value) {
-  const bool marked = name.starts_with('.') || name.starts_with('#');
-  rules_.push_back({{{marked ? name : ClassOrId + name}}, std::move(property), std::move(value)});
+void Skin::addCss(std::string_view css, Place place) {
+  // One theme's stylesheet dresses hundreds of pictures.
+  static thread_local std::map<std::string, std::shared_ptr<const Rules>, std::less<>> parsed;
+  auto known = parsed.find(css);
+  if (known == parsed.end()) {
+    known = parsed.emplace(css, std::make_shared<Rules>(parseCss(css, place))).first;
+  }
+  ruleSets_.push_back(known->second);
 }
 
-void Skin::addCss(std::string_view css, Place place) {
+Skin::Rules Skin::parseCss(std::string_view css, Place place) {
+  Rules rules;
   std::string plain = withoutComments(std::string(css));
   replaceAll(plain, "!important", "");
   for (const std::string_view rule : splitAtAny(plain, "}")) {
@@ -125,23 +137,26 @@ void Skin::addCss(std::string_view css, Place place) {
       const auto sides = splitAtAny(declaration, ":");
       if (sides.size() != 2) throw Error(at, "expected \"property: value\"");
       for (const std::string_view selector : splitAtAny(rule.substr(0, brace), ",")) {
-        rules_.push_back(
+        rules.push_back(
             {parseSelector(selector, at), std::string(sides[0]), std::string(sides[1])});
       }
     }
   }
+  return rules;
 }
 
 void Skin::dress(pugi::xml_node element) const {
   const Names names(element);
   std::string style;
   std::string pose;
-  for (const Rule& rule : rules_) {
-    if (!names.match(rule.selector.back()) || !ancestorsMatch(rule.selector, element)) continue;
-    if (rule.property == "transform") {
-      pose = rule.value;
-    } else {
-      style += ";" + rule.property + ":" + rule.value;
+  for (const auto& rules : ruleSets_) {
+    for (const Rule& rule : *rules) {
+      if (!names.match(rule.selector.back()) || !ancestorsMatch(rule.selector, element)) continue;
+      if (rule.property == "transform") {
+        pose = rule.value;
+      } else {
+        style += ";" + rule.property + ":" + rule.value;
+      }
     }
   }
   recolor(element);

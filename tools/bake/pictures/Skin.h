@@ -26,10 +26,12 @@ class Skin {
     std::string value;
   };
 
-  void addForName(const std::string& name, std::string property, std::string value);
+  using Rules = std::vector<Rule>;
+
+  static Rules parseCss(std::string_view css, Place place);
   void recolor(pugi::xml_node element) const;
 
-  std::vector<Rule> rules_;
+  std::vector<std::shared_ptr<const Rules>> ruleSets_;
   std::vector<std::pair<std::string, std::string>> colors_;
 };
 
