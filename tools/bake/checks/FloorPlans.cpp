@@ -175,9 +175,14 @@ void checkFloorPlans(const Plan& plan) {
     for (const Quest& quest : questsOf(theme)) questUids.insert(quest.uid().integer());
   }
 
+  std::set<double> areas;
   for (const Value& theme : tables->themes) {
     const Value& start = tables->startOf(theme);
-    if (std::ranges::max(start["size"].numbers(2)) > LargestField) {
+    const std::vector<double> size = start["size"].numbers(2);
+    if (!areas.insert(size[0] * size[1]).second) {
+      start["size"].fail("another field has this area, and the game finds a garden by the area");
+    }
+    if (std::ranges::max(size) > LargestField) {
       start["size"].fail(fmt::format("a field is at most {0} x {0}", LargestField));
     }
 
