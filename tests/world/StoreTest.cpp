@@ -1,6 +1,7 @@
 // The whole game's world, on the baked stores.
 #include <gtest/gtest.h>
 
+#include "characters/CChar.h"
 #include "characters/CCharMgr.h"
 #include "characters/CCustomerSystem.h"
 #include "core/CGameShare.h"
@@ -67,7 +68,7 @@ TEST_F(Store, EveryThemeBuildsAllItsQuestsWithNothingMissing) {
     EXPECT_FALSE(CDecoMgr::getInstance().getGroup(DecoType::Scenery).empty());
     game.wait(1);
   }
-  EXPECT_EQ(misses().list(), decltype(misses().list()){});
+  EXPECT_EQ(misses(), std::vector<std::string>{});
 }
 
 TEST_F(Store, AStartShowsTheSavedStockWithCustomersAlreadyInside) {
@@ -113,10 +114,20 @@ TEST_F(Store, AHundredRebuildsLeaveNothingBehind) {
 }
 
 TEST_F(Store, TheWorldRunsEveryWholeStepItOwes) {
-  struct Clock : CChar {
-    void Update(float) override { ++steps; }
-    int steps = 0;
+  constexpr unsigned AnyCustomer = 101;
+  const CChar& walker = *CCharMgr::getInstance().Create(AnyCustomer, CharType::PasserBy);
+  game.wait(0.2);
+  const auto world = create<CGameMgr>();  // which owes nothing yet
+  const auto walked = [&](float seconds) {
+    const Point before = walker.position();
+    world->update(seconds);
+    return (walker.position() - before).length();
   };
+
+  EXPECT_EQ(walked(0.02f), 0);
+  const float oneStep = walked(0.02f);
+  EXPECT_GT(oneStep, 0);
+  EXPECT_NEAR(walked(1), 30 * oneStep, oneStep / 2);
 }
 
 TEST_F(Store, DraggingScrollsUnlessADecorationIsBeingInstalled) {

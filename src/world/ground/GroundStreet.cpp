@@ -97,7 +97,7 @@ void CGroundMgr::setOutSideBack(int id) {
   if (id == backgroundId_) return;
   for (const auto& sprite : std::exchange(backgroundSprites_, {})) sprite->detach();
   if (const DataOutSideBack* old = getDataOutSideBack(std::exchange(backgroundId_, id))) {
-    (void)old;  //~ pictures().removeSheet(old->plist);
+    pictures().removeSheet(old->plist);
   }
 
   const DataOutSideBack* background = getDataOutSideBack(id);
