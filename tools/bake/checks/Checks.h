@@ -7,6 +7,8 @@
 namespace bake {
 
 void checkMovies(const Plan& plan);
+void checkFloorPlans(const Plan& plan);
+void checkQuests(const Plan& plan);
 
 inline constexpr void (*Checks[])(const Plan&) = {
     checkMovies,
