@@ -26,6 +26,12 @@
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "world/decorations/CDecoMgr.h"
+#include "world/CGameMgr.h"
+#include "world/WorldShopFloor.h"
+#include "world/goods/CLicenseMgr.h"
+#include "world/goods/CGoodsMgr.h"
+#include "world/ground/CGroundMgr.h"
+#include "world/touch/CTouchCtrl.h"
 
 using namespace engine;
 
@@ -56,6 +62,14 @@ void addProductSheets() {
   addSheets({"item_cracker", "item_etc", "item_fresh", "item_ice", "item_ramen", "item_soda"});
 }
 
+void prepareEffects() {
+  auto& effects = CEffectMgr::getInstance();
+  effects.initialize();
+  effects.shopIconOf = [](unsigned item, int grade) {
+    return CLicenseMgr::getInstance().getShopIcon(item, grade);
+  };
+}
+
 void renewDailyAllowances() {
   const int today = timemday();
   if (preferences().integer("TimeRepeatDay") == today) return;
@@ -82,11 +96,12 @@ constexpr Job Jobs[] = {
     {9, [] { MyStorePlayMainMgr::getInstance().LoadData(); }},
     {10, [] { RewardMgr::getInstance().LoadData(); }},
     {11, [] { ShopMgr::getInstance().LoadData(); }},
-    //~ {12, [] { CTouchCtrl::getInstance().Initialize(); }},
-    //~ {13, [] { CGoodsMgr::getInstance().initialize(); }},
+    {12, [] { CTouchCtrl::getInstance().Initialize(); }},
+    {13, [] { CGoodsMgr::getInstance().initialize(); }},
+    {13, [] { wallet().attachFloor(std::make_unique<WorldShopFloor>()); }},
     {14, [] { DataMovieMgr::getInstance().load(); }},
     {14, [] { DataMovieMgr::getInstance().loadImages(); }},
-    {15, [] { CEffectMgr::getInstance().initialize(); }},
+    {15, prepareEffects},
     {16, [] { CCharMgr::getInstance().Initialize(); }},
     {16, [] { CCustomerSystem::getInstance().Initialize(); }},
     {16, [] { CVisitCustomerSystem::getInstance().Initialize(); }},
@@ -94,9 +109,9 @@ constexpr Job Jobs[] = {
     {18, [] { CDecoMgr::getInstance().Initialize(); }},
     {19, [] { PellProductMgr::getInstance().LoadData(); }},
     {20, [] { DataField::getInstance().load(); }},
-    //~ {21, [] { CGroundMgr::getInstance().initialize(); }},
+    {21, [] { CGroundMgr::getInstance().initialize(); }},
     {22, [] { PellGuestMgr::getInstance().LoadData(); }},
-    //~ {23, [] { CGameMgr::getInstance().initialize(); }},
+    {23, [] { CGameMgr::getInstance().initialize(); }},
     {24, [] { CStringUtil::getInstance().initialize(); }},
     //~ {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
     {26, [] { SpineEffectMgr::getInstance().LoadData(); }},

@@ -31,6 +31,13 @@
 #include "ui/effect/layers/CEffectMgr.h"
 #include "ui/popup/PopupUIMgr.h"
 #include "world/decorations/CDecoMgr.h"
+#include "world/CGameMgr.h"
+#include "world/goods/CGoodsMgr.h"
+#include "world/goods/CLicenseMgr.h"
+#include "world/ground/CCollisionInfo.h"
+#include "world/ground/CCollisionOutSide.h"
+#include "world/ground/CGroundMgr.h"
+#include "world/touch/CTouchCtrl.h"
 
 namespace pell {
 
@@ -39,24 +46,24 @@ void destroyGame() {
   //~ CBottomMenu::destroyInstance();
   //~ CTopMenu::destroyInstance();
   //~ UITouchMgr::destroyInstance();
-  //~ CTouchCtrl::destroyInstance();
+  CTouchCtrl::destroyInstance();
   CEffectMgr::destroyInstance();
-  //~ CLicenseMgr::destroyInstance();
   CDecoMgr::destroyInstance();
+  CLicenseMgr::destroyInstance();
   CCustomerSystem::destroyInstance();
   CVisitCustomerSystem::destroyInstance();
   //~ CSpecialSystem::destroyInstance();
   CCharMgr::destroyInstance();
-  //~ CCollisionInfo::destroyInstance();
-  //~ CCollisionOutSide::destroyInstance();
-  //~ CGroundMgr::destroyInstance();
-  //~ CGameMgr::destroyInstance();
+  CCollisionInfo::destroyInstance();
+  CCollisionOutSide::destroyInstance();
+  CGroundMgr::destroyInstance();
+  CGameMgr::destroyInstance();
   CGameShare::destroyInstance();
   CFrameMgr::destroyInstance();
   CStringUtil::destroyInstance();
   //~ CDebugConsole::destroyInstance();
   CGameOption::destroyInstance();
-  //~ CGoodsMgr::destroyInstance();
+  CGoodsMgr::destroyInstance();
   DataField::destroyInstance();
   DataMovieMgr::destroyInstance();
   //~ DataSpriteMgr::destroyInstance();

@@ -2,6 +2,7 @@
 
 #include "characters/CCharMgr.h"
 #include "characters/CCustomerSystem.h"
+#include "characters/sales/SaleEffects.h"
 #include "economy/themes/PellDecoMgr.h"
 #include "world/CGameMgr.h"
 #include "world/StoreBuilder.h"
@@ -63,8 +64,8 @@ void CModePlay::SetItemCount(unsigned uid, int goodsType, float ratio, const std
                              double amount) {
   for (CDeco* stand : standsFor(CGoodsMgr::getInstance().getMyGoods(uid), goodsType)) {
     if (amount > 0 && stand->getGoods()) {
-      [[maybe_unused]] const Point place = stand->getBalloon()->position() + AboveBalloon;
-      (void)icon;  //~ SellingImgEffectUI::showOn(*stand, icon, amount, place);
+      const Point place = stand->getBalloon()->position() + AboveBalloon;
+      SellingImgEffectUI::showOn(*stand, icon, amount, place);
     }
     stand->SetItemCount(ratio);
     if (ratio <= 0 && PellDecoMgr::getInstance().GetBuildedDecoInfo(stand->getSID())) {

@@ -12,6 +12,8 @@ void checkQuests(const Plan& plan);
 
 inline constexpr void (*Checks[])(const Plan&) = {
     checkMovies,
+    checkFloorPlans,
+    checkQuests,
 };
 
 }  // namespace bake
