@@ -25,11 +25,11 @@
 #include "engine/system/Preferences.h"
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
-#include "world/decorations/CDecoMgr.h"
 #include "world/CGameMgr.h"
 #include "world/WorldShopFloor.h"
-#include "world/goods/CLicenseMgr.h"
+#include "world/decorations/CDecoMgr.h"
 #include "world/goods/CGoodsMgr.h"
+#include "world/goods/CLicenseMgr.h"
 #include "world/ground/CGroundMgr.h"
 #include "world/touch/CTouchCtrl.h"
 

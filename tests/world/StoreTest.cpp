@@ -178,7 +178,8 @@ TEST_P(StoreOnScreen, ATapOnAStandReportsItsCategoryWhereverTheCameraIs) {
     ground().setCamera(-deco.position(), false);
     game.touch(middleOf(deco));
   };
-  for (int category = Category::Snack; category <= Category::Etc; ++category) tap(standOf(category));
+  for (int category = Category::Snack; category <= Category::Etc; ++category)
+    tap(standOf(category));
   tap(*CDecoMgr::getInstance().getDecoAtType(DecoType::CheckOut));
   EXPECT_EQ(reported, (std::vector{1, 2, 3, 4, 5, 6}));
 }
