@@ -59,6 +59,7 @@ class Store : public testing::TestWithParam<Size> {
 };
 
 TEST_F(Store, EveryThemeBuildsAllItsQuestsWithNothingMissing) {
+  forgetMisses();  // those of the play screen
   for (const DecoThemaInfo& theme : PellDecoMgr::getInstance().themas) {
     buildTheme(theme.UID, true);
     for (const DecoQuestInfo& quest : theme.decos) {
