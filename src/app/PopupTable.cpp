@@ -1,6 +1,13 @@
 #include "app/PopupTable.h"
 
-#include "ui/base/CGameUI.h"
+#include "popups/system/AboutPopupUI.h"
+#include "popups/system/IntroPopupUI.h"
+#include "popups/system/LocalChangePopupUI.h"
+#include "popups/system/MsgPopupHelpUI.h"
+#include "popups/system/MsgPopupUI.h"
+#include "popups/system/Notices.h"
+#include "popups/system/OptionPopupUI.h"
+#include "popups/system/PlayServicePopupUI.h"
 
 namespace pell {
 
@@ -19,6 +26,15 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     // Video offers.
 
     // The system's own.
+    case Popup::ShortMessage: return create<InstantMsgPopupUI>();
+    case Popup::GuestTimeStart: return create<GuestTimeStartPopupUI>();
+    case Popup::Loading: return create<LoadingPopupUI>();
+    case Popup::Message: return create<MsgPopupUI>();
+    case Popup::Help: return create<MsgPopupHelpUI>();
+    case Popup::Option: return create<OptionPopupUI>();
+    case Popup::LocalChange: return create<LocalChangePopupUI>();
+    case Popup::About: return create<AboutPopupUI>();
+    case Popup::PlayService: return create<PlayServicePopupUI>();
 
     default: return nullptr;
   }

@@ -24,6 +24,8 @@ class ZQMgr : public Singleton<ZQMgr> {
   void httpResponseCallBack(const engine::HttpResponse& response);
   // A value of the latest remote configuration, which may be from an earlier run.
   std::string onGetJsonInfo(const std::string& key, const std::string& fallback) const;
+  // Whether the publisher has switched on the testers' hidden grants.
+  bool isDebug() const { return remoteInteger("debug", "0") == 1; }
 
   void send73qEvent(const std::string& name, const std::string& parameters);
   void ttRegister(const std::string& method);

@@ -8,7 +8,14 @@ namespace pell {
 class IntroPopupUI : public PopupUI {
  public:
   void InitUI() override;
-  void SetEndCallBack(std::function<void()> handler);
+  // Runs once a showing, whether the cartoon ends or is skipped.
+  void SetEndCallBack(std::function<void()> handler) { onEnd_ = std::move(handler); }
+  void OnEnd();
+
+ private:
+  void onShow() override { layout().play(); }
+
+  std::function<void()> onEnd_;
 };
 
 }  // namespace pell

@@ -6,6 +6,11 @@ namespace pell {
 
 void PopupUI::onHide() { PopupUIMgr::getInstance().clearCurrent(); }
 
+void PopupUI::leaveFor(Popup next) {
+  SetEnableUI(false);
+  showPopup(next);
+}
+
 void DialogUI::loadDialog(std::string_view file, std::string_view closeButton) {
   loadLayout(file, Dim::Standard);
   onTap(closeButton, &DialogUI::OnCloseButton);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/base/CGameUI.h"
+#include "ui/popup/Popup.h"
 
 namespace pell {
 
@@ -9,6 +10,8 @@ namespace pell {
 class PopupUI : public CGameUI {
  protected:
   void onHide() override;
+  // Hides this popup and shows another.
+  void leaveFor(Popup next);
 };
 
 // A popup that the player closes, with its close button or with the back key.
