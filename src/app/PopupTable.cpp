@@ -29,6 +29,7 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     case Popup::ShortMessage: return create<InstantMsgPopupUI>();
     case Popup::GuestTimeStart: return create<GuestTimeStartPopupUI>();
     case Popup::Loading: return create<LoadingPopupUI>();
+    case Popup::Intro: return create<IntroPopupUI>();
     case Popup::Message: return create<MsgPopupUI>();
     case Popup::Help: return create<MsgPopupHelpUI>();
     case Popup::Option: return create<OptionPopupUI>();

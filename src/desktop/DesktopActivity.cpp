@@ -51,9 +51,13 @@ void DesktopActivity::act(const ActivityCall& call) {
     answer([ok, id = firstText(call)] { bridge().CallbackPurchaseComplete(ok, "", "", id); });
   } else if (call.method == "LoginGoogle") {
     loggedIn_ = ok;
-    answer([ok] { bridge().CallbackGoogleLogin(ok); });
+    answer([ok] {
+      bridge().CallbackGoogleLogin(ok);
+      bridge().CallbackIsLogin(ok);  // the only answer that an open popup hears
+    });
   } else if (call.method == "LogoutGoogle") {
     loggedIn_ = false;
+    answer([] { bridge().CallbackIsLogin(false); });
   } else if (call.method == "IsLogin") {
     answer([this] { bridge().CallbackIsLogin(loggedIn_); });
   } else if (call.method == "ZQ_toolShare") {
