@@ -13,7 +13,8 @@ class FlyEffectUI : public CGameUI {
 
  protected:
   // The curve leaves `from` straight up or down, pulled toward the height `pull`.
-  engine::Action fly(std::string_view picture, engine::Point from, engine::Point to, float pull, float seconds, std::function<void()> onEnd);
+  engine::Action fly(std::string_view picture, engine::Point from, engine::Point to, float pull,
+                     float seconds, std::function<void()> onEnd);
   void end();
 
  private:
@@ -23,13 +24,19 @@ class FlyEffectUI : public CGameUI {
 // A reward on its way to its counter, where it pulses.
 class GetRewardMoveEffectUI : public FlyEffectUI {
  public:
-  static std::shared_ptr<GetRewardMoveEffectUI> CreateEffect(std::string_view picture, engine::Point from, engine::Point to, float scale, std::function<void()> onEnd = {}, int tagBase = 0);
+  static std::shared_ptr<GetRewardMoveEffectUI> CreateEffect(std::string_view picture,
+                                                             engine::Point from, engine::Point to,
+                                                             float scale,
+                                                             std::function<void()> onEnd = {},
+                                                             int tagBase = 0);
 };
 
 // A decoration on its way from its row to the shop floor.
 class BuildDecoMoveEffectUI : public FlyEffectUI {
  public:
-  static std::shared_ptr<BuildDecoMoveEffectUI> CreateEffect(std::string_view picture, engine::Point from, engine::Point to, std::function<void()> onEnd);
+  static std::shared_ptr<BuildDecoMoveEffectUI> CreateEffect(std::string_view picture,
+                                                             engine::Point from, engine::Point to,
+                                                             std::function<void()> onEnd);
 };
 
 }  // namespace pell

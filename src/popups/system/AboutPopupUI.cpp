@@ -9,14 +9,16 @@ namespace Text {
 constexpr TextId About{313};
 }
 
-std::string AboutPopupUI::replaceString(std::string text, std::string_view from, std::string_view to) {
+std::string AboutPopupUI::replaceString(std::string text, std::string_view from,
+                                        std::string_view to) {
   replaceStr(text, from, to);
   return text;
 }
 
 void AboutPopupUI::onShow() {
   setText("tap_name", Text::About);
-  setText("txt_about", replaceString(ZQMgr::getInstance().onGetJsonInfo("text_about", ""), "\\n", "\n"));
+  setText("txt_about",
+          replaceString(ZQMgr::getInstance().onGetJsonInfo("text_about", ""), "\\n", "\n"));
 }
 
 }  // namespace pell

@@ -10,10 +10,12 @@ void MsgPopupHelpUI::InitUI() {
   onTap("Button_yes2", &MsgPopupHelpUI::OnOkButton);
 }
 
-void MsgPopupHelpUI::SetMsg(int style, std::string text, std::string title, std::string buttonText) {
+void MsgPopupHelpUI::SetMsg(int style, std::string text, std::string title,
+                            std::string buttonText) {
   constexpr std::array Illustrations{"Image_txt", "Image_txt2", "Image_txt3", "Image_txt4"};
   if (style < 1 || style > std::ssize(Illustrations)) return;
-  for (int number = 1; const char* illustration : Illustrations) setNodeVisible(illustration, number++ == style);
+  for (int number = 1; const char* illustration : Illustrations)
+    setNodeVisible(illustration, number++ == style);
 
   // Gold has a sheet of its own; the others share the second.
   const bool firstSheet = style == 1;

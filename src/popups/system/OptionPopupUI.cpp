@@ -20,7 +20,8 @@ void OptionPopupUI::InitUI() {
   loadDialog("GUI/MainUI/1_store_popup_setting.csb");
   onTap("Button1", [this] { leaveFor(Popup::LocalChange); });
   onTap("Button_about", [this] { leaveFor(Popup::About); });
-  for (const Name music : {"Button_bgm_on", "Button_bgm_off"}) onTap(music, &OptionPopupUI::OnBgmButton);
+  for (const Name music : {"Button_bgm_on", "Button_bgm_off"})
+    onTap(music, &OptionPopupUI::OnBgmButton);
   for (const Name effects : {"Button_ef_on", "Button_ef_off"}) {
     addBtnClickFunc(effects, [this](engine::Widget&) { OnEffectButton(); });
   }

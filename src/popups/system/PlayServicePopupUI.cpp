@@ -29,7 +29,9 @@ void PlayServicePopupUI::onShow() {
   wallet().SetIsLoginCallBack(whileAlive([this](bool loggedIn) { OnIsLogin(loggedIn); }));
   askPlatform("IsLogin");
   setText("ver_txt", "Ver " + wallet().version);
-  setTexts({{"tap_name", Text::PlayGames}, {"leader_txt", Text::Leaderboard}, {"archive_txt", Text::PlatformAchievements}});
+  setTexts({{"tap_name", Text::PlayGames},
+            {"leader_txt", Text::Leaderboard},
+            {"archive_txt", Text::PlatformAchievements}});
 }
 
 void PlayServicePopupUI::OnIsLogin(bool loggedIn) {

@@ -20,8 +20,11 @@ const Exhibit systemPopups("popup-system", Varies::ByLanguage, [](Studio& studio
   };
   beginPlaying(studio);
   engine::preferences().setText("ZQ_Date_text_about", "Pell Store\\nVersion 1.0.0");
-  for (const auto& [id, name] : {std::pair{Popup::Option, "options"}, {Popup::LocalChange, "language"},
-                                 {Popup::About, "about"}, {Popup::PlayService, "play-games"}, {Popup::Loading, "loading"}}) {
+  for (const auto& [id, name] : {std::pair{Popup::Option, "options"},
+                                 {Popup::LocalChange, "language"},
+                                 {Popup::About, "about"},
+                                 {Popup::PlayService, "play-games"},
+                                 {Popup::Loading, "loading"}}) {
     showPopup(id);
     photograph(name);
   }
