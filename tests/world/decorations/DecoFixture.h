@@ -14,7 +14,8 @@ namespace pell {
 
 class DecoFixture : public testing::Test {
  protected:
-  using enum Direction;
+  static constexpr Direction FrontLeft = Direction::FrontLeft, FrontRight = Direction::FrontRight,
+                             BackRight = Direction::BackRight, BackLeft = Direction::BackLeft;
   enum Uid : unsigned {
     Poster = 3,
     Moulding = 4,

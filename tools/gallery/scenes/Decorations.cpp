@@ -60,8 +60,9 @@ const Exhibit decorations("decorations", Varies::Never, [](Studio& studio) {
     Sheet sheet(page, 8, 11);
     for (JsonView row : table.root()) {
       const DataDeco record(row);
-      const bool outside = isOneOf(record.type, DecoType::OutsideFloor, DecoType::OutsideObject,
-                                   DecoType::OutsideBuilding, DecoType::OutsideManufacture, DecoType::Scenery);
+      const bool outside =
+          isOneOf(record.type, DecoType::OutsideFloor, DecoType::OutsideObject,
+                  DecoType::OutsideBuilding, DecoType::OutsideManufacture, DecoType::Scenery);
       if (outside || record.uid % 100 != theme) continue;
       for (unsigned turn = 0; turn < record.numDir; ++turn) {
         show(sheet.next(0.62f), record.uid, AllDirections.at(turn));
@@ -98,7 +99,8 @@ const Exhibit balloons("balloons", Varies::Never, [](Studio& studio) {
     balloon->setProgress(2, 3);
     balloon->setTimeLabel(754);
     balloon->setPosition(-balloon->getRect().middle());
-    place.add(create<Label>(std::to_string(look), TextStyle{.size = 16, .color = Black}))->setY(-58);
+    place.add(create<Label>(std::to_string(look), TextStyle{.size = 16, .color = Black}))
+        ->setY(-58);
   }
   studio.wait(0.1);
 });
