@@ -73,6 +73,9 @@ class TestRuntime {
     runtime_.emplace(options_);
   }
 
+  // Ends the engine and its threads until the next `restart`.
+  void stop() { runtime_.reset(); }
+
   // The running scene; an empty one is presented if there is none.
   engine::Scene& scene() {
     if (!engine::director().scene()) engine::director().present(engine::create<engine::Scene>());
