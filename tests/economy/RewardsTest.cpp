@@ -11,6 +11,12 @@ using testing::ElementsAre;
 
 constexpr double Day = 86400;
 
+// Puts the generator at a place of its sequence, so that a test can foresee the draws.
+static void rewindDraws(int place) {
+  srand48(1);
+  while (place-- > 0) lrand48();
+}
+
 class Rewards : public Economy {};
 
 TEST_F(Rewards, EverySecondGiftIsABoxAndSoIsEveryGiftOfAnEmptyList) {
@@ -33,15 +39,15 @@ TEST_F(Rewards, ABoxDrawsFromTheBandThatThePlayerHasReached) {
 
 TEST_F(Rewards, CardsOverTheLimitGoToASecondProductInAFixedOrderOfDraws) {
   std::set<long> limits;
-  for (long seed = 1; seed < 1'000'000; seed += seed / 3 + 1) {
-    srand48(seed);
+  for (int round = 0; round < 30; ++round) {
+    rewindDraws(round);
     for (int card = 0; card < 9; ++card) lrand48();
     const long spread = lrand48() % 2;
     const long limit = lrand48() % 2 == 0 ? 5 - spread : 5 + spread;
     const bool snackFirst = lrand48() % 2 == 0;
     limits.insert(limit);
 
-    srand48(seed);
+    rewindDraws(round);
     const auto& cards = rewards().GetGotchaReward(2);
     ASSERT_EQ(cards.size(), 2u);  // no legendary product is open yet
     EXPECT_EQ(std::tie(cards[0].option1, cards[0].value), std::tuple(snackFirst ? 1001 : 2001, limit));
@@ -131,12 +137,12 @@ TEST_F(Shop, TheSaleIsDrawnOnceADay) {
 
 TEST_F(Shop, SaleWeightsArePercentagesAndTheRestLeavesTheSlotAlone) {
   std::set<int> prices;
-  for (long seed = 1; seed <= 60; ++seed) {
-    srand48(seed);
+  for (int round = 0; round < 60; ++round) {
+    rewindDraws(round);
     for (int draw = 0; draw < 3; ++draw) lrand48();  // slot 0, its product, slot 1 without a row
     const long percent = lrand48() % 100;
 
-    srand48(seed);
+    rewindDraws(round);
     shop().saleSlots = {};
     shop().saleSlots[2].price = 77;
     shop().SetSaleProduct();
