@@ -50,7 +50,8 @@ TEST_F(Rewards, CardsOverTheLimitGoToASecondProductInAFixedOrderOfDraws) {
     rewindDraws(round);
     const auto& cards = rewards().GetGotchaReward(2);
     ASSERT_EQ(cards.size(), 2u);  // no legendary product is open yet
-    EXPECT_EQ(std::tie(cards[0].option1, cards[0].value), std::tuple(snackFirst ? 1001 : 2001, limit));
+    EXPECT_EQ(std::tie(cards[0].option1, cards[0].value),
+              std::tuple(snackFirst ? 1001 : 2001, limit));
     EXPECT_EQ(std::tie(cards[1].option1, cards[1].value),
               std::tuple(snackFirst ? 2001 : 1001, 7 - limit));
   }

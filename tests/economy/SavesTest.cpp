@@ -21,7 +21,8 @@ namespace {
 
 // A game in which no two positions of an entry hold the same value.
 const std::map<std::string, std::string> SavedGame = {
-    {"MyInfo_save.json", R"({"myInfo": [1.5e30, 2.5, 30, 40.0, 1, 3, 6, 7, 8, 9, 10, 11, 2, 13.5]})"},
+    {"MyInfo_save.json",
+     R"({"myInfo": [1.5e30, 2.5, 30, 40.0, 1, 3, 6, 7, 8, 9, 10, 11, 2, 13.5]})"},
     {"MyStore_save.json", R"({"stores": [[1, 1e20, 0], [2, 7.0, 1], [3, 0.0, 1]]})"},
     {"MyDeco_save.json",
      R"({"decos": [[1, 0, 2], [2, 1, 0], [3, 0, 0], [4, 0, 0], [5, 0, 0], [6, 0, 0]]})"},
@@ -84,7 +85,8 @@ TEST_F(Saves, ANewGameStartsWithItsFirstWalletStoreProductsAndEmployee) {
 
   tick();
   engine::files().flush();
-  for (auto name : {"MyInfo_save.json", "MyStore_save.json", "MyProduct_save.json", "MyAchieve_save.json"}) {
+  for (auto name :
+       {"MyInfo_save.json", "MyStore_save.json", "MyProduct_save.json", "MyAchieve_save.json"}) {
     EXPECT_NE(onDisk(name), "") << name;
   }
 }
@@ -92,10 +94,10 @@ TEST_F(Saves, ANewGameStartsWithItsFirstWalletStoreProductsAndEmployee) {
 TEST_F(Saves, EveryPositionReachesItsField) {
   openSavedGame();
   const MyInfo& my = wallet();
-  EXPECT_EQ(std::tie(my.gold, my.gem, my.cash, my.enchantStone, my.themaUID, my.regularGuestSetIndex,
-                     my.autoDisplayADLevel, my.autoDisplayADPlayCnt, my.gemBuffADLevel,
-                     my.gemBuffADPlayCnt, my.rebirthLevel, my.safeBoxCount, my.maxThemaUID,
-                     my.offlineGem),
+  EXPECT_EQ(std::tie(my.gold, my.gem, my.cash, my.enchantStone, my.themaUID,
+                     my.regularGuestSetIndex, my.autoDisplayADLevel, my.autoDisplayADPlayCnt,
+                     my.gemBuffADLevel, my.gemBuffADPlayCnt, my.rebirthLevel, my.safeBoxCount,
+                     my.maxThemaUID, my.offlineGem),
             std::tuple(1.5e30, 2.5, 30, 40, 1, 3, 6, 7, 8, 9, 10, 11, 2, 13.5));
   EXPECT_EQ(std::tie(store(2).level, store(2).countdown), std::tuple(7, 1));
   EXPECT_EQ(std::tie(quest(1).cleared, quest(1).builtCount), std::tuple(false, 2));
@@ -137,7 +139,8 @@ TEST_F(Saves, ADamagedFileCountsAsAbsentAndIsSetAside) {
 }
 
 TEST_F(Saves, ABrokenTableDoesNotCostTheProgress) {
-  for (auto table : {"StoreTable", "EnchantProductTable", "DecoThemaStartTable", "ShopProductTable"}) {
+  for (auto table :
+       {"StoreTable", "EnchantProductTable", "DecoThemaStartTable", "ShopProductTable"}) {
     runtime.put("Table/" + std::string(table) + ".json", "[{");
   }
   for (auto table : {"AchieveTable", "SigninTable", "EmployeeTable", "GuestTable"}) {
@@ -156,10 +159,12 @@ TEST_F(Saves, WildValuesAreBroughtIntoRangeAndUnknownEntriesSkipped) {
   restart(0);
   runtime.home().put("MyInfo_save.json",
                      R"({"myInfo": [-5, "x", 1e99, null, 77, 9, 0, -1, 99, 0, -3, 99, 0]})");
-  runtime.home().put("MyProduct_save.json",
-                     R"({"products": [[555, 2], 7, [1001, -1, 9], [1002, 3]], "displayProducts": [[555]]})");
-  runtime.home().put("MyEmployee_save.json",
-                     R"({"employees": [[1, 0, 0, 7, 0, 9, -4]], "fieldEmployees": [[1], [1], [8]]})");
+  runtime.home().put(
+      "MyProduct_save.json",
+      R"({"products": [[555, 2], 7, [1001, -1, 9], [1002, 3]], "displayProducts": [[555]]})");
+  runtime.home().put(
+      "MyEmployee_save.json",
+      R"({"employees": [[1, 0, 0, 7, 0, 9, -4]], "fieldEmployees": [[1], [1], [8]]})");
   load();
   const MyInfo& my = wallet();
   EXPECT_EQ(std::tie(my.gold, my.gem, my.themaUID, my.maxThemaUID, my.regularGuestSetIndex,

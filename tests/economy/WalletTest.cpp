@@ -56,7 +56,10 @@ TEST_F(Wallet, TheSafeCatchesUpAtTheStart) {
   const struct {
     int away, storedLeft, charges, left;
   } cases[] = {
-      {1300, 600, 3, 500}, {1300, 50, 4, 550}, {9000, 50, 5, 600}, {-5000, 50, 1, 50},
+      {1300, 600, 3, 500},
+      {1300, 50, 4, 550},
+      {9000, 50, 5, 600},
+      {-5000, 50, 1, 50},
   };
   for (const auto& c : cases) {
     wallet().safeBoxCount = 1;

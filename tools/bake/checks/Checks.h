@@ -6,11 +6,13 @@
 
 namespace bake {
 
+void checkEconomy(const Plan& plan);
 void checkMovies(const Plan& plan);
 void checkFloorPlans(const Plan& plan);
 void checkQuests(const Plan& plan);
 
 inline constexpr void (*Checks[])(const Plan&) = {
+    checkEconomy,
     checkMovies,
     checkFloorPlans,
     checkQuests,

@@ -60,13 +60,15 @@ void checkBox(const Value& box) {
 void checkEconomy(const Plan& plan) {
   checkConstants(plan);
   for (const Value& box : rowsOf(plan, "GotchaTable")) checkBox(box);
-  for (const Value& item : rowsOf(plan, "ShopTable_zq")) requireRows(plan, "RewardTable", item["goods"]);
+  for (const Value& item : rowsOf(plan, "ShopTable_zq"))
+    requireRows(plan, "RewardTable", item["goods"]);
   for (const Value& reward : rowsOf(plan, "RewardTable")) {
     const int type = reward["type"].integer();
     if (type == ProductCard) requireRows(plan, "ProductTable", reward["option1"]);
     if (type == Box) requireRows(plan, "GotchaTable", reward["option1"]);
   }
-  for (const Value& product : rowsOf(plan, "ProductTable")) requirePictures(plan, product["iconName"]);
+  for (const Value& product : rowsOf(plan, "ProductTable"))
+    requirePictures(plan, product["iconName"]);
   for (const Value& guest : rowsOf(plan, "GuestTable")) {
     requireRows(plan, "LocalizeTextTable", guest["name"]);
   }
