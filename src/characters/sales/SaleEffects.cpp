@@ -23,7 +23,7 @@ constexpr int SaleZ = 1;
 
 // The ones, the tens and the hundreds.
 constexpr std::array<std::string_view, 3> WholeDigits{"num3", "num2", "num1"};
-// Where the row stands so that it stays beside the goods, by its count of whole digits.
+// Where the row stands so that the amount is centred, by its count of whole digits.
 constexpr std::array<float, 3> PlainRowX{10, 25, 40};
 constexpr std::array<float, 3> DecimalRowX{-25, -13, 0};
 
