@@ -25,7 +25,10 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) return std::nullopt;
+  if (!surface) {
+    SDL_TLSCleanup();  // the error's text, which nothing would free when a worker ends
+    return std::nullopt;
+  }
 
   Bitmap bitmap{surface->w, surface->h};
   bitmap.pixels.reserve(std::size_t(bitmap.width) * bitmap.height);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -92,11 +96,21 @@ Window openWindow(const DisplayOptions& options) {
   return window;
 }
 
+// What the graphics driver's globals point to would look leaked once the driver is unloaded.
+void keepDriverForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
+}
+
 Renderer openRenderer(SDL_Window* window, bool vsync) {
   const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                        (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   Renderer renderer(SDL_CreateRenderer(window, -1, flags), SDL_DestroyRenderer);
   if (!renderer) fail("can't start OpenGL");
+  keepDriverForLeakCheck();
   return renderer;
 }
 
