@@ -46,11 +46,11 @@ void fitToScreen() {
 
 void forwardAnswersToEconomy() {
   JavaBridge::Listeners listeners;
-  // clang-format off
   listeners.googleLogin = [](bool ok) { MyStorePlayMainMgr::getInstance().OnGooogleLogin(ok); };
   listeners.isLogin = [](bool ok) { MyStorePlayMainMgr::getInstance().OnIsLogin(ok); };
-  listeners.purchaseComplete = [](bool ok, const std::string& productId) { ShopMgr::getInstance().OnPurchaseComplete(ok, productId); };
-  // clang-format on
+  listeners.purchaseComplete = [](bool ok, const std::string& productId) {
+    ShopMgr::getInstance().OnPurchaseComplete(ok, productId);
+  };
   JavaBridge::getInstance().setListeners(std::move(listeners));
 }
 

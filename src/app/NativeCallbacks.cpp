@@ -2,7 +2,10 @@
 // which the activity answers. The activity must call them on the main thread.
 #include <jni.h>
 
+#include <cstdlib>
+
 #include "app/NativeEntry.h"
+#include "engine/Application.h"
 #include "platform/JavaActivity.h"
 #include "platform/JavaBridge.h"
 
@@ -19,6 +22,12 @@ bool isTrue(jint flag) { return flag == 1; }
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
   bridge().setActivity(std::make_shared<JavaActivity>(*machine, "com/pellstore/GameActivity"));
   nativeEntry();
+  // The machine exits without unloading the library. The game must end before the library's statics
+  // do, which go in no fixed order.
+  std::atexit([] {
+    engine::Application::install(nullptr);
+    destroyAllSingletons();
+  });
   return JavaActivity::JniVersion;
 }
 

@@ -6,9 +6,11 @@
 #include "core/frame/CFrameMgr.h"
 #include "core/util/Calendar.h"
 #include "drive/Stats.h"
+#include "economy/MyStorePlayMainMgr.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/system/Preferences.h"
 #include "engine/widgets/LoadingBar.h"
+#include "platform/JavaBridge.h"
 #include "platform/ZQMgr.h"
 #include "support/TestGame.h"
 
@@ -68,6 +70,13 @@ TEST(StartUp, DailyAllowancesAreRenewedWhenTheDayOfTheMonthDiffers) {
     game.reopen(daysClosed * SecondsPerDay);
     EXPECT_EQ(preferences().integer("TimeCashRewardCount"), rewardsLeft) << daysClosed;
   }
+}
+
+TEST(StartUp, TheActivitysAnswersReachTheEconomy) {
+  TestGame game;
+  EXPECT_TRUE(wallet().isLogin) << "the title screen logs in";
+  JavaBridge::getInstance().CallbackIsLogin(false);
+  EXPECT_FALSE(wallet().isLogin);
 }
 
 TEST(StartUp, ASecondNativeEntryTearsTheGameDown) {
