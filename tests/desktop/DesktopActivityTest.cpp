@@ -37,7 +37,9 @@ TEST_F(Desktop, RemembersWhetherThePlayerIsLoggedIn) {
     bridge.CallStaticJavaFuncN(method, 0);
     runtime.step();
   }
-  EXPECT_THAT(answers, ElementsAre("logged in no", "login ok", "logged in ok", "logged in no"));
+  // Logging in or out reports the new state unasked, for a popup that is open.
+  EXPECT_THAT(answers, ElementsAre("logged in no", "login ok", "logged in ok", "logged in ok",
+                                   "logged in no", "logged in no"));
 }
 
 }  // namespace
