@@ -2,19 +2,10 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <iterator>
+
+#include "core/util/Lookup.h"
 
 namespace pell {
-
-// The first row whose `key` (a member or a function) equals `value`, or none.
-template <class Rows, class Key, class Value>
-auto findRow(Rows& rows, Key key, const Value& value) -> decltype(&*std::begin(rows)) {
-  for (auto& row : rows) {
-    if (std::invoke(key, row) == value) return &row;
-  }
-  return nullptr;
-}
 
 // The first record whose table row has that UID, or none.
 template <class Records>
