@@ -7,6 +7,7 @@
 #include "world/decorations/kinds/CDecoCheckOut.h"
 #include "world/decorations/kinds/CDecoCook.h"
 #include "world/decorations/lines/CDecoLiner.h"
+#include "world/ground/CCollisionInfo.h"
 
 namespace pell {
 namespace {
@@ -59,10 +60,14 @@ TEST_F(DecoLines, APathRunsStraightThenTurnsToTheSideWithMoreRoom) {
   EXPECT_TRUE(pathFrom({2, 8}, FrontLeft).empty());
 }
 
-TEST_F(DecoLines, APathIsFoundOnTheLargestOpenFloor) {
+TEST_F(DecoLines, TheSearchEndsEvenOnAHugeFloorFullOfPillars) {
   CGameShare::getInstance().fieldWidth = CGameShare::getInstance().fieldHeight = StoreGrid::Side;
-  const std::vector<Block> path = pathFrom({20, 20}, FrontLeft);
-  EXPECT_GT(path.size(), 100u);
+  for (int index = 0; index < StoreGrid::Blocks; ++index) {
+    const Block block = StoreGrid::blockAt(index);
+    CCollisionInfo::getInstance().setCollision(block, (block.x + 3 * block.y) % 10 == 0);
+  }
+  const std::vector<Block> path = pathFrom({21, 20}, FrontLeft);
+  EXPECT_GT(path.size(), 30u);
   EXPECT_EQ(std::set(path.begin(), path.end()).size(), path.size());
 }
 
