@@ -57,6 +57,7 @@ void destroyGame() {
   CCollisionInfo::destroyInstance();
   CCollisionOutSide::destroyInstance();
   CGroundMgr::destroyInstance();
+  if (CGameMgr* world = CGameMgr::findInstance()) world->clear();
   CGameMgr::destroyInstance();
   CGameShare::destroyInstance();
   CFrameMgr::destroyInstance();

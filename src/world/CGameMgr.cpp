@@ -78,6 +78,15 @@ void CGameMgr::Reset() {
   modeId_ = GameMode::None;
 }
 
+void CGameMgr::clear() {
+  detach();
+  detachChildren();
+  mode_ = nullptr;
+  modeId_ = GameMode::None;
+  modes_.clear();
+  if (CEffectMgr* effects = CEffectMgr::findInstance()) effects->clear();
+}
+
 void CGameMgr::setBGColor(Color color) {
   if (childWithTag(BackgroundTag)) return;
   const auto layer = add(create<ColorLayer>(color, DesignSize), BackgroundZ);

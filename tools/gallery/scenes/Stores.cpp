@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/CGameShare.h"
+#include "drive/Career.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
@@ -65,7 +66,7 @@ const Exhibit stores("store", Varies::Never, [](Studio& studio) {
 
 const Exhibit scenery("scenery", Varies::ByFrame, [](Studio& studio) {
   constexpr float Beyond = 10'000;
-  CGameMgr::getInstance().attachTo(studio.backdrop());
+  beginPlaying(studio);
   showStore(studio, 5, true);
   for (const auto& [name, corner] : {std::pair("top-left", Point{Beyond, -Beyond}),
                                      {"top-right", {-Beyond, -Beyond}},
