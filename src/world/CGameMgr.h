@@ -27,7 +27,7 @@ class CGameMgr : public engine::Node, public Singleton<CGameMgr> {
   bool isMode(GameMode mode) const { return modeId_ == mode; }
   CMode* getMode() const { return mode_; }
   CModePlay* playMode() const;  // none unless it is the current mode
-  void Reset();  // to no mode
+  void Reset();                 // to no mode
   // Takes the world apart, which the play frame would otherwise keep alive.
   void clear();
 
