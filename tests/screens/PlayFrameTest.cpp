@@ -55,10 +55,12 @@ TEST(PlayFrame, ABuffWorksForItsTimeAndThenCoolsDown) {
   game.tap("Button_alba3");
   EXPECT_GT(wallet().employeeBuff[kind], 0);
 
-  ASSERT_TRUE(game.waitUntil([&] { return clerk.buffState == BuffState::Cooling; }, clerk.info->buffActiveTime * 1.1 + 2));
+  ASSERT_TRUE(game.waitUntil([&] { return clerk.buffState == BuffState::Cooling; },
+                             clerk.info->buffActiveTime * 1.1 + 2));
   game.tap("Button_alba3");
   EXPECT_EQ(wallet().employeeBuff[kind], 0);
-  EXPECT_TRUE(game.waitUntil([&] { return clerk.buffState == BuffState::Ready; }, clerk.info->buffCoolTime * 1.1 + 2));
+  EXPECT_TRUE(game.waitUntil([&] { return clerk.buffState == BuffState::Ready; },
+                             clerk.info->buffCoolTime * 1.1 + 2));
 }
 
 TEST(PlayFrame, TheRegularsComeOnceForEachCoolDown) {
@@ -78,7 +80,8 @@ TEST(FlyEffects, EachFlightRemovesItsOwnPicture) {
   TestGame game;
   int landed = 0;
   const auto fly = [&] {
-    const auto effect = GetRewardMoveEffectUI::CreateEffect("coin_big.png", {100, 100}, {300, 900}, 0.5f, [&] { ++landed; });
+    const auto effect = GetRewardMoveEffectUI::CreateEffect("coin_big.png", {100, 100}, {300, 900},
+                                                            0.5f, [&] { ++landed; });
     effect->launch(5);
     return effect->GetUiNode();
   };

@@ -9,10 +9,13 @@ namespace {
 
 const Exhibit widgets("balloon-widgets", Varies::Never, [](Studio& studio) {
   engine::Scene& sheet = studio.backdrop();
-  const auto place = [&](engine::NodePtr node, float x, float y) { sheet.add(node)->setPosition({x, y}); };
+  const auto place = [&](engine::NodePtr node, float x, float y) {
+    sheet.add(node)->setPosition({x, y});
+  };
 
   for (int type = 0; type <= underlying(UIProgress::Type::TopToBottom); ++type) {
-    place(UIProgress::create("icon_star.png", "icon_star_empty.png", 65, UIProgress::Type(type)), 72 + type * 96, 1190);
+    place(UIProgress::create("icon_star.png", "icon_star_empty.png", 65, UIProgress::Type(type)),
+          72 + type * 96, 1190);
   }
   for (int family = 1; family <= underlying(DigitFamily::EnchantMachine); ++family) {
     const auto writing = UICount::create();
