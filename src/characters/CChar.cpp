@@ -104,7 +104,8 @@ bool CChar::isInStore() const {
 void CChar::sort() {
   const bool usesStreet =
       isSameAi(AiName::StoreIn) || isSameAi(AiName::Passerby) || isSameAi(AiName::StoreOut);
-  if (usesStreet && (local_.x <= 0 || local_.y <= 0))
+  // The walls stand on the inner edge of row 0 and column 0, so those are already outside.
+  if (usesStreet && (block_.x <= 0 || block_.y <= 0))
     setZ(Depth::OutsideWalker);
   else if (StoreGrid::contains(block_))
     setZ(Depth::ofCharacter(StoreGrid::indexOf(block_)));

@@ -10,7 +10,7 @@ enum class CharType {
   Customer = 0,
   Clerk = 1,
   RegularGuest = 2,
-  Helper = 5,  // these two would belong to the store, like its clerks; nothing makes them
+  Helper = 5,  // this and the next would belong to the store, like its clerks; nothing makes them
   Pet = 6,
   Stroller = 7,
   PasserBy = 8,

@@ -6,7 +6,9 @@
 #include "economy/stores/PellStoreMgr.h"
 #include "economy/themes/PellDecoMgr.h"
 #include "engine/system/Preferences.h"
+#include "world/CGameMgr.h"
 #include "world/StoreBuilder.h"
+#include "world/modes/CModePlay.h"
 
 namespace pell {
 namespace {
@@ -70,6 +72,15 @@ void resumeCareer(Driver& game, const Career& career) {
 
   game.restart();
   beginPlaying(game);
+}
+
+void restockStands() {
+  for (ProductData* product : PellProductMgr::getInstance().displayList) {
+    const int category = product->info->category;
+    product->stock =
+        PellDecoMgr::getInstance().GetDisplayDecoCount(category) * product->displayMaxCount();
+    CGameMgr::getInstance().playMode()->StartDisplay(product->info->UID, category);
+  }
 }
 
 }  // namespace pell

@@ -25,4 +25,7 @@ void beginPlaying(Driver& game);
 // the products and the staff of the themes so far.
 void resumeCareer(Driver& game, const Career& career);
 
+// Fills every stand that has a product to show.
+void restockStands();
+
 }  // namespace pell

@@ -133,7 +133,6 @@ void CAiStoreOut::Update(float step) {
 
   owner().setLocalPoint(ontoStreet(door_, owner().getLocalPoint()));
   owner().setDirection(drawsOdd() ? opposite(downStreet(door_)) : downStreet(door_));
-  owner().sort();
   onStreet_ = true;
 }
 

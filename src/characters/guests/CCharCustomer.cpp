@@ -57,7 +57,7 @@ void CCharCustomer::Init() { queueAi<CAiStoreIn>(); }
 void CCharCustomer::Update(float step) {
   stepOffFurniture();
   CChar::Update(step);
-  if (!hasAi() && !isWaitWorthwhile()) gotoOut();
+  if (!hasAi() && !isPaused() && !isWaitWorthwhile()) gotoOut();
 }
 
 // Only its line can wake a customer that has no state. Lines are emptied whenever the store
