@@ -19,7 +19,8 @@ std::string spelled(Node& effect) {
     if (!sprite.visible()) continue;
     char shown = '.';
     for (const char letter : std::string_view("0123456789AB"))
-      if (sprite.picture() == pictures().find(std::string("num3_") + letter + ".png")) shown = letter;
+      if (sprite.picture() == pictures().find(std::string("num3_") + letter + ".png"))
+        shown = letter;
     text += shown;
   }
   return text;
@@ -31,7 +32,7 @@ TEST_F(Bubbles, SaleDigitsSpellEachAmountAfresh) {
     double amount;
     const char* text;
     float rowX;
-  } cases[] = {{123.4e6, "123.4B", 0}, {7, "7", 10},         {1500, "1.5A", -25},
+  } cases[] = {{123.4e6, "123.4B", 0}, {7, "7", 10},           {1500, "1.5A", -25},
                {999'960, "999.9A", 0}, {12'300, "12.3A", -13}, {480, "480", 40}};
   for (const auto& expected : cases) {
     effect->Start("item_1001_1.png", expected.amount, {});

@@ -23,7 +23,8 @@ class Watch {
   void look(double now) {
     std::map<int, Seen> present;
     for (const auto& character : CCharMgr::getInstance().getCharacters()) {
-      if (character->getType() == CharType::Clerk || (!character->getCurrentAi() && isNew(*character)))
+      if (character->getType() == CharType::Clerk ||
+          (!character->getCurrentAi() && isNew(*character)))
         continue;
       SCOPED_TRACE(testing::Message() << character->getAiName() << " at second " << now);
       Seen& seen = present[character->tag()] = isNew(*character) ? Seen{} : seen_[character->tag()];
@@ -88,7 +89,8 @@ TEST(BusyDay, TwoHoursOfTradeWithInstallsLeaveNobodyStuckAndNothingPilingUp) {
     game.wait(1);
     if (minute < std::ssize(toInstall)) {
       const DecoQuestInfo& piece = toInstall[minute];
-      CGroundMgr::getInstance().build(piece.decoUID, {piece.x, piece.y}, Direction{piece.direction});
+      CGroundMgr::getInstance().build(piece.decoUID, {piece.x, piece.y},
+                                      Direction{piece.direction});
       CGroundMgr::getInstance().sortOutSideDeco();
     }
     CDecoMgr::getInstance().UpdateState();
@@ -115,7 +117,8 @@ TEST(BusyDay, TwoHoursOfTradeWithInstallsLeaveNobodyStuckAndNothingPilingUp) {
 TEST(BusyDay, NoThemeRunsOutOfKindsOfCustomers) {
   support::TestGame game;
   for (const DecoThemaInfo& theme : PellDecoMgr::getInstance().themas)
-    EXPECT_LT(theme.limitCustomerCnt, std::ssize(CCharMgr::getInstance().getDataList(CharType::Customer)));
+    EXPECT_LT(theme.limitCustomerCnt,
+              std::ssize(CCharMgr::getInstance().getDataList(CharType::Customer)));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class Customer : public Shop {
 
   void licenseSnacks(int cookGroup, const char* kind) {
     game.data.put("license.json", fmt::format(R"({{"ITEMS": [{{"shop": ["item_1001_1.png"],
-        "item": [{}, "crisps", 1, 0, 0, false, 0, {}, "{}"]}}]}})", Snack, cookGroup, kind));
+        "item": [{}, "crisps", 1, 0, 0, false, 0, {}, "{}"]}}]}})",
+                                              Snack, cookGroup, kind));
     ASSERT_TRUE(CLicenseMgr::getInstance().Initialize());
   }
 };
@@ -52,7 +53,8 @@ TEST_F(Customer, TakesGoodsPaysAndWalksOut) {
   EXPECT_EQ(customer->getBlockPoint(), BeforeShelf);
   EXPECT_EQ(customer->getDirection(), Direction::BackRight) << "faces the shelf";
 
-  EXPECT_THAT(roadOf(*customer), ElementsAre("AiGetItem", "AiFindCheckOut", "AiFindDoor", "AiStoreOut"));
+  EXPECT_THAT(roadOf(*customer),
+              ElementsAre("AiGetItem", "AiFindCheckOut", "AiFindDoor", "AiStoreOut"));
   EXPECT_TRUE(customer->isPaid());
   EXPECT_THAT(engine::misses(), testing::Not(testing::Contains(testing::StartsWith("picture"))));
 }

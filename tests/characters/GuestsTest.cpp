@@ -54,7 +54,9 @@ TEST_F(Guests, TheSpawnerKeepsToItsLimitWithNoTwoAlike) {
     while (spawner().CreateGuest()) characters().Update(0);
     std::set<unsigned> uids;
     for (const auto& one : characters().getCharacters())
-      if (one->getType() == CharType::Customer) { EXPECT_TRUE(uids.insert(one->getUID()).second); }
+      if (one->getType() == CharType::Customer) {
+        EXPECT_TRUE(uids.insert(one->getUID()).second);
+      }
     EXPECT_EQ(std::ssize(uids), std::min(limit, kinds));
   }
 }
@@ -133,7 +135,9 @@ TEST_F(Guests, ATouchGameIsWonByATapAndLostByWaiting) {
     const auto attack = std::make_shared<CAiAttackRich>();
     regular->setAi(attack);
     game.wait(1);
-    if (tapped) { EXPECT_TRUE(regular->hit(regular->position() + engine::Point{0, 130})); }
+    if (tapped) {
+      EXPECT_TRUE(regular->hit(regular->position() + engine::Point{0, 130}));
+    }
     ASSERT_TRUE(game.waitUntil([&] { return attack->isFinished(); }, 10));
     EXPECT_EQ(attack->isWon(), tapped);
   }

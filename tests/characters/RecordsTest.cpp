@@ -16,7 +16,8 @@ TEST(CharacterRecords, ReadWhatIsThereAndDefaultTheRest) {
      "report": [{"type": "video"}, {"type": "button", "image": "a.png"}, {"type": "text"}]},
     {"uid": 3, "special": {"type": "rich", "tour": 2.5, "pattern": [[[7, 2], [8, 1]]]}},
     {"uid": 4, "special": {"type": "unheard of"}}])");
-  runtime.put("clerkparts.json", R"([{"pid": 5, "point": 1}, {"pid": 5, "point": 2, "basic": false}])");
+  runtime.put("clerkparts.json",
+              R"([{"pid": 5, "point": 1}, {"pid": 5, "point": 2, "basic": false}])");
   auto& manager = CCharMgr::getInstance();
   ASSERT_TRUE(manager.Initialize());
 

@@ -74,7 +74,8 @@ const Exhibit bubbles("character-bubbles", Varies::Never, [](Studio& studio) {
       .add(create<GuestBuyEffectUI>())
       ->Start("item_1001_1.png", 45'600, {0, 92});
   for (int i = 0; const double amount : {7., 42., 365., 1500., 23.4e6, 999.96e3})
-    scene.add(SellingImgEffectUI::CreateEffect("item_2001_1.png", amount, {80.f + 112.f * i++, 200}));
+    scene.add(
+        SellingImgEffectUI::CreateEffect("item_2001_1.png", amount, {80.f + 112.f * i++, 200}));
   studio.wait(0.6);
 });
 
@@ -86,7 +87,8 @@ const Exhibit busyStore("busy-store", Varies::Never, [](Studio& studio) {
       restockStands();
       if (second == 22) {
         const GuestData* regular = PellGuestMgr::getInstance().activeSet.front();
-        CCharMgr::getInstance().Create(regular->info->characterUID, CharType::RegularGuest, regular);
+        CCharMgr::getInstance().Create(regular->info->characterUID, CharType::RegularGuest,
+                                       regular);
       }
       studio.wait(1);
     }
