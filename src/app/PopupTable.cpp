@@ -1,5 +1,11 @@
 #include "app/PopupTable.h"
 
+#include "popups/products/ProductChangePopupUI.h"
+#include "popups/products/ProductInfoPopupUI.h"
+#include "popups/products/ProductPromotionResultPopupUI.h"
+#include "popups/staff/EmployeeChangePopupUI.h"
+#include "popups/staff/EmployeeDetails.h"
+#include "popups/staff/EmployeeOpenEventUI.h"
 #include "popups/system/AboutPopupUI.h"
 #include "popups/system/IntroPopupUI.h"
 #include "popups/system/LocalChangePopupUI.h"
@@ -18,6 +24,13 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     // Quests and themes.
 
     // Products, staff and regulars.
+    case Popup::ProductInfo: return create<ProductInfoPopupUI>();
+    case Popup::ProductChange: return create<ProductChangePopupUI>();
+    case Popup::ProductPromotionResult: return create<ProductPromotionResultPopupUI>();
+    case Popup::EmployeeChange: return create<EmployeeChangePopupUI>();
+    case Popup::EmployeeInfo: return create<EmployeeInfoPopupUI>();
+    case Popup::EmployeePromotion: return create<EmployeePromotionPopupUI>();
+    case Popup::EmployeeOpenEvent: return create<EmployeeOpenEventUI>();
 
     // Rebirth and the safe.
 

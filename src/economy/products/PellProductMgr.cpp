@@ -82,12 +82,19 @@ void PellProductMgr::MakeAllUpgradeCost() {
 
 void PellProductMgr::MakeAllMargin() {
   for (ProductData& product : products) {
-    const double margin =
-        MakeMarginByLevel(product.startMargin(), product.marginFactor(), product.level);
-    product.margin = wallet().employeeBuff.raise(margin, BuffKind::ProductMargin);
-    const EnchantProductInfo* enchant = GetEnchantProductInfo(product.grade);
-    if (enchant && enchant->expFor(*product.info) <= product.exp) wallet().noticeEnchant = true;
+    product.margin = marginAt(product, product.level);
+    if (hasExpToPromote(product)) wallet().noticeEnchant = true;
   }
+}
+
+double PellProductMgr::marginAt(const ProductData& product, double level) {
+  const double margin = MakeMarginByLevel(product.startMargin(), product.marginFactor(), level);
+  return wallet().employeeBuff.raise(margin, BuffKind::ProductMargin);
+}
+
+bool PellProductMgr::hasExpToPromote(const ProductData& product) const {
+  const EnchantProductInfo* step = GetEnchantProductInfo(product.grade);
+  return product.grade < MaxProductGrade && step && step->expFor(*product.info) <= product.exp;
 }
 
 double PellProductMgr::GetTotalUpgradeCost(const ProductData* product, double levels) {
@@ -178,6 +185,14 @@ void PellProductMgr::SetRebirth() {
 }
 
 ProductData* PellProductMgr::GetProductData(unsigned uid) { return findRecord(products, uid); }
+
+std::vector<ProductData*> PellProductMgr::ownedProducts(int category) {
+  std::vector<ProductData*> owned;
+  for (ProductData& product : products) {
+    if (product.isOwned() && product.info->category == category) owned.push_back(&product);
+  }
+  return owned;
+}
 
 const ProductInfo* PellProductMgr::GetProductInfo(unsigned uid) const {
   return findRow(rows_, &ProductInfo::UID, uid);

@@ -23,6 +23,10 @@ class PellProductMgr : public Singleton<PellProductMgr> {
     return marginAtLevel(margin, factor, level);
   }
   static double GetTotalUpgradeCost(const ProductData* product, double levels);
+  // What a sale pays at that level, with the employees' buff.
+  static double marginAt(const ProductData& product, double level);
+  // Whether there is another star to win, and exp enough for it.
+  bool hasExpToPromote(const ProductData& product) const;
 
   void SetDisplayProductList();
   void ClearDisplayProductList() { displayList.clear(); }
@@ -35,6 +39,7 @@ class PellProductMgr : public Singleton<PellProductMgr> {
   void SetRebirth();
 
   ProductData* GetProductData(unsigned uid);
+  std::vector<ProductData*> ownedProducts(int category);
   const ProductInfo* GetProductInfo(unsigned uid) const;
   const EnchantProductInfo* GetEnchantProductInfo(int grade) const;
   void AddOpenProductByThema(std::vector<unsigned> uids) { openLists_.push_back(std::move(uids)); }

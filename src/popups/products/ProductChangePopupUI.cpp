@@ -12,7 +12,7 @@ constexpr TextId ChooseProduct{3012};
 
 void ProductChangePopupUI::InitUI() {
   loadDialog("GUI/Product/3_goods_popup_change.csb", "Button_close");
-  list_ = listNamed("ListView");
+  list_ = listNamed(*this, "ListView");
   onTap("Button_upgrade", &ProductChangePopupUI::OnDisplayButton);
 }
 

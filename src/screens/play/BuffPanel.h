@@ -16,6 +16,7 @@ class BuffPanel : public LayoutView {
   // Takes the placed employees who have a buff to give.
   void collectEmployees();
   void setExpanded(bool expanded);
+  bool expanded() const { return expanded_; }
   void showLabel();
   void showCountdowns();
   // One second of every buff's active or cooling time.

@@ -189,6 +189,8 @@ void CFramePlay::SetActiveBuffEmployeeUI() { hud_->buffs.collectEmployees(); }
 
 void CFramePlay::SetEmployeeBuffUI(bool expanded) { hud_->buffs.setExpanded(expanded); }
 
+bool CFramePlay::isBuffPanelExpanded() const { return hud_->buffs.expanded(); }
+
 void CFramePlay::UpdateActiveBuffEmployeeUI() { hud_->buffs.showCountdowns(); }
 
 void CFramePlay::UseActiveBuffEmployee(int index) { hud_->buffs.use(index); }

@@ -81,6 +81,7 @@ class CFramePlay : public CFrame, public EconomyScreen {
   // The clerks' buffs.
   void SetActiveBuffEmployeeUI();
   void SetEmployeeBuffUI(bool expanded);
+  bool isBuffPanelExpanded() const;
   void UpdateActiveBuffEmployeeUI();
   void UseActiveBuffEmployee(int index);
 

@@ -45,9 +45,9 @@ void CFramePlay::createPanels() {
 
   //~ decoUI_ = buildPanel<PellDecoUI>(*this, share.bottom);
 
-  //~ productUI_ = buildPanel<PellProductUI>(*this, share.bottom);
+  productUI_ = buildPanel<PellProductUI>(*this, share.bottom);
 
-  //~ employeeUI_ = buildPanel<PellEmployeeUI>(*this, share.bottom);
+  employeeUI_ = buildPanel<PellEmployeeUI>(*this, share.bottom);
 
   //~ guestUI_ = buildPanel<PellGuestUI>(*this, share.bottom);
 

@@ -47,8 +47,8 @@ void refill(ListView& list, Rows<Row>& rows, std::vector<ProductData*> products)
 
 void PellProductUI::InitUI() {
   loadLayout("GUI/Product/3_goods.csb");
-  saleList_ = listNamed("ListView_1");
-  mgrList_ = listNamed("ListView_2");
+  saleList_ = listNamed(*this, "ListView_1");
+  mgrList_ = listNamed(*this, "ListView_2");
   displayHand_ = plantGuideHand(child("Node_quest_sale"));
   levelUpHand_ = plantGuideHand(child("Node_quest_order"));
   onTap("Button_sale", &PellProductUI::OnSaleTabButton);

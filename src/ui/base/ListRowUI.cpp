@@ -22,17 +22,26 @@ void ListRowUI::render(Canvas& canvas, const DrawState& parentState) {
 }
 
 void ListRowUI::loadRowLayout(std::string_view file, float centreHeight) {
+  loadRowLayout(file, "center_node", {0, centreHeight});
+}
+
+void ListRowUI::loadRowLayout(std::string_view file, Name centreName, Point offset) {
   add(loadLayout(file).shared());
   const CGameShare& share = CGameShare::getInstance();
-  if (Node* centre = child("center_node")) {
-    centre->setPosition(share.bottom +
-                        Point{(DesignSize.width - share.frameSize.width) / 2, centreHeight});
+  if (Node* centre = child(centreName)) {
+    centre->setPosition(share.bottom + offset +
+                        Point{(DesignSize.width - share.frameSize.width) / 2, 0});
   }
 }
 
 float ListRowUI::heightInList() const {
   const auto view = list();
   return view && parent() ? parent()->position().y + view->contentPosition().y : 0;
+}
+
+std::shared_ptr<ListView> listNamed(LayoutAccess& layout, std::string_view name) {
+  ListView* list = layout.child<ListView>(name);
+  return list ? list->shared<ListView>() : create<ListView>();
 }
 
 }  // namespace pell

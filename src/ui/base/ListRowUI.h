@@ -19,6 +19,8 @@ class ListRowUI : public CGameUI {
  protected:
   // Loads the layout as a child, with its "center_node" mid-screen and this far up the item.
   void loadRowLayout(std::string_view file, float centreHeight);
+  // The same for a centre of another name, which may stand aside of the middle.
+  void loadRowLayout(std::string_view file, Name centreName, engine::Point offset);
   // The row is not drawn while its item is further than this outside the list.
   void cullBeyond(float margin) { cullMargin_ = margin; }
 
@@ -31,5 +33,8 @@ class ListRowUI : public CGameUI {
   std::weak_ptr<engine::ListView> list_;
   std::optional<float> cullMargin_;
 };
+
+// A layout's list. Where it lacks one, a stand-in that is never seen takes the rows.
+std::shared_ptr<engine::ListView> listNamed(LayoutAccess& layout, std::string_view name);
 
 }  // namespace pell
