@@ -15,7 +15,9 @@
 namespace pell {
 namespace {
 
-EmployeeData& employee(std::size_t index) { return PellEmployeeMgr::getInstance().employees[index]; }
+EmployeeData& employee(std::size_t index) {
+  return PellEmployeeMgr::getInstance().employees[index];
+}
 
 bool standsAtCounter(const EmployeeData& who) {
   const CDeco* counter = CDecoMgr::getInstance().getDecoBySID(who.checkDecoSID);

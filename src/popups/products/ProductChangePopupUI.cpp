@@ -35,7 +35,8 @@ void ProductChangePopupUI::onShow() {
   list_->jumpToTop();
   fillRows();
   setNodeVisible("Node_none", candidates_.empty());
-  setTexts({{"tap_name", Text::ChooseProduct}, {"txt_ok", Text::SwapProduct}, {"txt_cancel", Text::No}});
+  setTexts(
+      {{"tap_name", Text::ChooseProduct}, {"txt_ok", Text::SwapProduct}, {"txt_cancel", Text::No}});
 }
 
 void ProductChangePopupUI::gatherCandidates() {

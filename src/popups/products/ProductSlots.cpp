@@ -37,7 +37,8 @@ ProductSlotTableCellUI::ProductSlotTableCellUI() {
   }
 }
 
-void ProductSlotTableCellUI::UpdateItem(std::size_t row, const std::vector<ProductData*>& candidates,
+void ProductSlotTableCellUI::UpdateItem(std::size_t row,
+                                        const std::vector<ProductData*>& candidates,
                                         unsigned selectedUID) {
   for (std::size_t index = row * SlotCount; const auto& slot : slots_) {
     const ProductData* product = index < candidates.size() ? candidates[index] : nullptr;

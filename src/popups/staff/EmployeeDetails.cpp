@@ -41,7 +41,8 @@ void EmployeeDetailsUI::showDetails(int EmployeeData::*rank, int top, TextId ran
   setText("num_buff_active_txt", now.info->buffActiveTimeDesc.current());
 
   const std::string& unit = localized(rankName);
-  setText("level_now", fmt::format("{} {} : {}{}", localized(Text::CurrentRank), unit, now.*rank, unit));
+  setText("level_now",
+          fmt::format("{} {} : {}{}", localized(Text::CurrentRank), unit, now.*rank, unit));
   setText("level_now_0", fmt::format("{} {} : {}", localized(Text::NextRank), unit,
                                      rises ? std::to_string(next.*rank) + unit : "-"));
 

@@ -13,7 +13,8 @@ class EmployeeDetailsUI : public DialogUI {
   void SetEnableUI(bool show, EmployeeData* employee = nullptr);
 
  protected:
-  // Shows the employee as they are, and as they will be once `rank` has risen, unless it is at `top`.
+  // Shows the employee as they are, and as they will be once `rank` has risen, unless it is at
+  // `top`.
   void showDetails(int EmployeeData::*rank, int top, TextId rankName);
 
   EmployeeData* employee_ = nullptr;

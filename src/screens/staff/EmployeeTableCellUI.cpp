@@ -33,9 +33,9 @@ namespace {
 enum class Stage { Locked, ForHire, Placeable, Swappable, Levelling, Promotable, Maxed };
 
 constexpr std::pair<Stage, const char*> StageNodes[] = {
-    {Stage::Locked, "Node_get_no"},       {Stage::ForHire, "Node_buy_no"},
+    {Stage::Locked, "Node_get_no"},        {Stage::ForHire, "Node_buy_no"},
     {Stage::Placeable, "possible_Button"}, {Stage::Swappable, "change_Button"},
-    {Stage::Levelling, "upgrade_Button"}, {Stage::Promotable, "levelup_button"},
+    {Stage::Levelling, "upgrade_Button"},  {Stage::Promotable, "levelup_button"},
     {Stage::Maxed, "maxlevel_button"},
 };
 

@@ -36,7 +36,8 @@ const Exhibit late("tab-staff-late", Varies::ByLanguageAndFrame, [](Studio& stud
   settle(studio, "placed");
   const engine::Point list = studio.node("ListView_1").boxInScene().middle();
   for (int i = 0; i < 3; ++i) {
-    studio.drag(list - engine::Point{0, 140}, list + engine::Point{0, 140}, Driver::Release::AtRest);
+    studio.drag(list - engine::Point{0, 140}, list + engine::Point{0, 140},
+                Driver::Release::AtRest);
   }
   settle(studio, "waiting");
 });
