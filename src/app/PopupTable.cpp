@@ -3,6 +3,10 @@
 #include "popups/products/ProductChangePopupUI.h"
 #include "popups/products/ProductInfoPopupUI.h"
 #include "popups/products/ProductPromotionResultPopupUI.h"
+#include "popups/quests/CloudEffectUI.h"
+#include "popups/quests/QuestBannerUI.h"
+#include "popups/quests/ThemaChangePopupUI.h"
+#include "popups/quests/ThemaStartPopupUI.h"
 #include "popups/staff/EmployeeChangePopupUI.h"
 #include "popups/staff/EmployeeDetails.h"
 #include "popups/staff/EmployeeOpenEventUI.h"
@@ -22,6 +26,13 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
   // clang-format off
   switch (id) {
     // Quests and themes.
+    case Popup::QuestStart: return create<QuestStartPopupUI>();
+    case Popup::QuestClear: return create<QuestClearPopupUI>();
+    case Popup::QuestFail: return create<QuestFailPopupUI>();
+    case Popup::ThemaChange: return create<ThemaChangePopupUI>();
+    case Popup::CloudIn: return create<CloudInEffectUI>();
+    case Popup::CloudOut: return create<CloudOutEffectUI>();
+    case Popup::ThemaStart: return create<ThemaStartPopupUI>();
 
     // Products, staff and regulars.
     case Popup::ProductInfo: return create<ProductInfoPopupUI>();

@@ -114,6 +114,11 @@ int PellDecoMgr::GetDecoThemaProgress(unsigned themaUID) {
   return static_cast<int>(std::ranges::count_if(questsOf(themaUID), &DecoQuestData::cleared));
 }
 
+bool PellDecoMgr::isCurrentThemaComplete() {
+  const DecoThemaInfo* thema = currentThema();
+  return thema && std::ranges::all_of(thema->quests, &DecoQuestData::cleared);
+}
+
 const DecoQuestData* PellDecoMgr::currentQuest() {
   const auto quests = questsOf(wallet().themaUID);
   const DecoQuestData* open = findRow(quests, &DecoQuestData::cleared, false);

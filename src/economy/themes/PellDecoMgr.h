@@ -21,6 +21,7 @@ class PellDecoMgr : public Singleton<PellDecoMgr> {
   const DecoThemaInfo* GetDecoStartThemaInfo(unsigned uid) const;
 
   int GetDecoThemaProgress(unsigned themaUID);
+  bool isCurrentThemaComplete();
   // The UID of the current theme's first open quest; 1 when there is none.
   unsigned GetLastClearDecoQuestIndex();
   // The same, but a finished theme answers with the UID after its last quest.

@@ -43,7 +43,7 @@ void CFramePlay::createPanels() {
   [[maybe_unused]] const CGameShare& share = CGameShare::getInstance();
   //~ storeUI_ = buildPanel<PellStoreUI>(*this, share.bottom);
 
-  //~ decoUI_ = buildPanel<PellDecoUI>(*this, share.bottom);
+  decoUI_ = buildPanel<PellDecoUI>(*this, share.bottom);
 
   productUI_ = buildPanel<PellProductUI>(*this, share.bottom);
 

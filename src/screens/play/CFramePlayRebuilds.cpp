@@ -16,12 +16,6 @@ namespace {
 constexpr unsigned LastThema = 12;
 constexpr float CameraReturn = 0.5f;
 
-bool isCurrentThemaComplete() {
-  PellDecoMgr& themes = PellDecoMgr::getInstance();
-  const DecoThemaInfo* theme = themes.currentThema();
-  return theme && themes.GetDecoThemaProgress(theme->UID) == std::ssize(theme->decos);
-}
-
 // The stands for noodles and sundries come with theme 4, and must have something to sell.
 void grantLateStarterProducts() {
   constexpr unsigned FirstThemaWithThem = 4;
@@ -36,7 +30,8 @@ void grantLateStarterProducts() {
 }  // namespace
 
 void CFramePlay::OnThemaComplete() {
-  if (themeChanging_ || wallet().themaUID >= LastThema || !isCurrentThemaComplete()) return;
+  if (themeChanging_ || wallet().themaUID >= LastThema) return;
+  if (!PellDecoMgr::getInstance().isCurrentThemaComplete()) return;
   themeChanging_ = true;
   showPopup(Popup::ThemaChange);
 }
