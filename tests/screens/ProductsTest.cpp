@@ -5,6 +5,7 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/themes/PellDecoMgr.h"
+#include "engine/base/Misses.h"
 #include "engine/widgets/Widget.h"
 #include "support/TestGame.h"
 #include "ui/base/LayoutAccess.h"
@@ -35,6 +36,7 @@ class Products : public testing::Test {
   bool enabled(std::string_view name) {
     return dynamic_cast<engine::Widget&>(game.node(name)).enabled();
   }
+  void TearDown() override { EXPECT_EQ(engine::misses(), std::vector<std::string>{}); }
 
   support::TestGame game;
 };
@@ -77,11 +79,16 @@ TEST_F(Products, AutoRestockWorksBehindAnotherTabButNotWithoutStands) {
   EXPECT_FALSE(enabled("Button_set"));
 }
 
-TEST_F(Products, RowsGoWithAListThatShrinks) {
+TEST_F(Products, RowsFollowADisplayListThatShrinksAndGrows) {
   open({.theme = 2});
   products().ClearDisplayProductList();
   wallet().UpdateProductList();
   EXPECT_FALSE(game.sees("Button_set"));
+
+  wallet().autoDisplayLeft = 60;
+  products().AddDisplayProduct(Category::Snack);
+  wallet().UpdateProductList();
+  EXPECT_GT(firstOnSale().stock, 0) << "auto restock takes in a newly built kind of stand";
 }
 
 TEST_F(Products, ATappedStandsProductIsBroughtIntoView) {

@@ -6,6 +6,7 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
+#include "engine/base/Misses.h"
 #include "popups/staff/EmployeeDetails.h"
 #include "support/TestGame.h"
 #include "ui/popup/PopupUIMgr.h"
@@ -28,6 +29,7 @@ bool standsAtCounter(const EmployeeData& who) {
 class Staff : public testing::Test {
  protected:
   void openPanel() { game.tap("Bottom_button4"); }
+  void TearDown() override { EXPECT_EQ(engine::misses(), std::vector<std::string>{}); }
 
   support::TestGame game;
 };

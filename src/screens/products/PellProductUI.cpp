@@ -25,22 +25,23 @@ constexpr Size RowSize{700, 120};
 template <class Row>
 using Rows = std::vector<std::shared_ptr<Row>>;
 
-// The products are a copy, since filling a row may restock it and so refresh the panel.
+// Rows are made anew only when their number changes. All of them exist before any is filled,
+// since filling a row may restock it and so refresh the panel.
 template <class Row>
-void rebuild(ListView& list, Rows<Row>& rows, std::vector<ProductData*> products) {
-  list.clear();
-  rows.clear();
-  for (ProductData* product : products) {
-    const auto row = rows.emplace_back(create<Row>());
-    row->insertInto(list, RowSize);
-    row->UpdateItem(product);
+void refill(ListView& list, Rows<Row>& rows, const std::vector<ProductData*>& products) {
+  if (rows.size() != products.size()) {
+    list.clear();
+    rows.clear();
+    while (rows.size() < products.size()) rows.emplace_back(create<Row>())->insertInto(list, RowSize);
   }
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->UpdateItem(products[i]);
 }
 
 template <class Row>
-void refill(ListView& list, Rows<Row>& rows, std::vector<ProductData*> products) {
-  if (products.size() < rows.size()) return rebuild(list, rows, std::move(products));
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->UpdateItem(products[i]);
+void rebuild(ListView& list, Rows<Row>& rows, const std::vector<ProductData*>& products) {
+  list.clear();
+  rows.clear();
+  refill(list, rows, products);
 }
 
 }  // namespace

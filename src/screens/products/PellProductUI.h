@@ -20,7 +20,7 @@ class PellProductUI : public CGameUI {
   // Points out the product that a tapped stand sells.
   void SetCategory(int category);
 
-  // These two rebuild a list; the third refills the rows that there are.
+  // These two rebuild a list; the third refills both in place.
   void UpdateDisplayProductListItem();
   void UpdateMgrProductListItem();
   void UpdateProductList();

@@ -32,6 +32,9 @@ const Exhibit early("tab-products-early", Varies::ByLanguageAndFrame, [](Studio&
   resumeCareer(studio, {.questsLeft = 4, .gems = 30});
   photographAfter(studio, "Bottom_button2", "sale");
   photographAfter(studio, "Button_order", "upgrade");
+  for (ProductData* sundry : PellProductMgr::getInstance().ownedProducts(Category::Etc)) {
+    sundry->owned = false;
+  }
   photographAfter(studio, "Button_6", "none-owned");
 });
 
