@@ -32,7 +32,8 @@ void refill(ListView& list, Rows<Row>& rows, const std::vector<ProductData*>& pr
   if (rows.size() != products.size()) {
     list.clear();
     rows.clear();
-    while (rows.size() < products.size()) rows.emplace_back(create<Row>())->insertInto(list, RowSize);
+    while (rows.size() < products.size())
+      rows.emplace_back(create<Row>())->insertInto(list, RowSize);
   }
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->UpdateItem(products[i]);
 }
