@@ -133,8 +133,9 @@ void DecoTableCellUI::OnInstallButton() {
 void DecoTableCellUI::StartAutoInstall() { install(InstalledBy::AutoBuild); }
 
 void DecoTableCellUI::install(InstalledBy by) {
-  if (themes().isInstalling || quest_->cleared || !isPaidFor(*quest_)) return;
   const DecoQuestInfo& decoration = *quest_->info;
+  const bool ready = decoration.isBuild() && isPaidFor(*quest_) && !quest_->cleared;
+  if (!ready || themes().isInstalling) return;
   quest_->cleared = true;
   wallet().SendDecosComplete(decoration.UID);
   UpdateItem(quest_, false);
