@@ -48,8 +48,8 @@ void destroyGame() {
   //~ UITouchMgr::destroyInstance();
   CTouchCtrl::destroyInstance();
   CEffectMgr::destroyInstance();
-  CDecoMgr::destroyInstance();
   CLicenseMgr::destroyInstance();
+  CDecoMgr::destroyInstance();
   CCustomerSystem::destroyInstance();
   CVisitCustomerSystem::destroyInstance();
   //~ CSpecialSystem::destroyInstance();

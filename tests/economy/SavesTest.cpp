@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -136,6 +137,16 @@ TEST_F(Saves, ADamagedFileCountsAsAbsentAndIsSetAside) {
   engine::files().flush();
   EXPECT_EQ(onDisk("MyInfo_save.json.damaged"), damages[0]);
   EXPECT_EQ(onDisk("MyInfo_save.json.damaged.3"), damages[2]);
+}
+
+TEST_F(Saves, WhatCannotBeOpenedIsSetAsideToo) {
+  restart(0);
+  // A folder, because file permissions don't stop a test that runs as root.
+  std::filesystem::create_directory(runtime.home().pathOf("MyStore_save.json"));
+  load();
+  tick();
+  EXPECT_TRUE(engine::files().flush());
+  EXPECT_TRUE(std::filesystem::exists(runtime.home().pathOf("MyStore_save.json.damaged")));
 }
 
 TEST_F(Saves, ABrokenTableDoesNotCostTheProgress) {

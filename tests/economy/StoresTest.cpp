@@ -43,6 +43,8 @@ TEST_F(Stores, OpenStoresPayOnTheirOwnPeriodsAndBuffsMultiply) {
   EXPECT_THAT(told(), ElementsAre("Up 25%"));
   stores().ResetStoreAD();
   EXPECT_EQ(gemsOfATick(), 110 * 2);
+  EXPECT_EQ(wallet().gemBuffRate, 0);
+  EXPECT_THAT(told(), ElementsAre("buff end"));
 }
 
 TEST_F(Stores, TheGemBuffEndsTheSecondAfterItsLast) {

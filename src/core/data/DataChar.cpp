@@ -1,9 +1,9 @@
 #include "core/data/DataChar.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 namespace {
@@ -97,8 +97,7 @@ DataChar::DataChar(const JsonView& json)
 }
 
 const DataAni* DataChar::getAni(std::string_view aniName) const {
-  const auto found = std::ranges::find(ani, aniName, &DataAni::name);
-  return found == ani.end() ? nullptr : &*found;
+  return findRow(ani, &DataAni::name, aniName);
 }
 
 }  // namespace pell

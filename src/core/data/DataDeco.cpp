@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 namespace {
@@ -42,12 +43,6 @@ void readStructure(DataDeco& deco, JsonView parts) {
   }
 }
 
-template <class Row, class Key, class Member>
-const Row* firstWith(const std::vector<Row>& rows, const Key& key, Member member) {
-  const auto found = std::ranges::find(rows, key, member);
-  return found == rows.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 DataDeco::DataDeco(const JsonView& json)
@@ -79,16 +74,12 @@ DataDeco::DataDeco(const JsonView& json)
   }
 }
 
-const DataLayer* DataDeco::getLayerBy(int id) const {
-  return firstWith(layers, id, &DataLayer::id);
-}
+const DataLayer* DataDeco::getLayerBy(int id) const { return findRow(layers, &DataLayer::id, id); }
 
-const DataShelf* DataDeco::getShelfBy(int id) const {
-  return firstWith(shelves, id, &DataShelf::id);
-}
+const DataShelf* DataDeco::getShelfBy(int id) const { return findRow(shelves, &DataShelf::id, id); }
 
 const DataDecoAnimation* DataDeco::getAnimation(std::string_view animationName) const {
-  return firstWith(animations, animationName, &DataDecoAnimation::name);
+  return findRow(animations, &DataDecoAnimation::name, animationName);
 }
 
 }  // namespace pell

@@ -19,7 +19,8 @@ constexpr double HighestLevel = 1e100;
 
 JsonFile read(std::string_view fileName) {
   const JsonFile file(fileName);
-  if (file.root().isObject() || !engine::files().read(fileName)) return file;
+  if (file.root().isObject()) return file;
+  // Also one that can't be opened: the next save would replace it all the same.
   engine::files().setAside(fileName);
   return JsonFile(fileName);
 }

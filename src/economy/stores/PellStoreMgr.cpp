@@ -39,6 +39,13 @@ StoreInfo readStore(JsonView row) {
   return store;
 }
 
+// However the buff ends, its share of the sales and its clock on the screen end with it.
+void endGemBuff(PellStoreMgr::Buff& buff) {
+  buff = {};
+  wallet().gemBuffRate = 0;
+  wallet().screen().FinishMainStoreBuff();
+}
+
 }  // namespace
 
 bool PellStoreMgr::LoadData() {
@@ -153,7 +160,7 @@ void PellStoreMgr::enterAdState(StoreAdState state) {
 void PellStoreMgr::ResetStoreAD() {
   enterAdState(StoreAdState::Waiting);
   doubleIncome = false;
-  gemBuff = {};
+  if (gemBuff.on) endGemBuff(gemBuff);
 }
 
 void PellStoreMgr::StartStoreBuff(StoreBuff kind) {
@@ -170,9 +177,7 @@ void PellStoreMgr::tickGemBuff() {
     --gemBuff.secondsLeft;
     wallet().screen().UpdateMainStoreBuff();
   } else {
-    gemBuff = {};
-    wallet().gemBuffRate = 0;
-    wallet().screen().FinishMainStoreBuff();
+    endGemBuff(gemBuff);
   }
 }
 
