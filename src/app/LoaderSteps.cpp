@@ -23,6 +23,7 @@
 #include "economy/themes/PellDecoMgr.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/system/Preferences.h"
+#include "screens/stores/StoreCharacterMgr.h"
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "world/CGameMgr.h"
@@ -113,7 +114,7 @@ constexpr Job Jobs[] = {
     {22, [] { PellGuestMgr::getInstance().LoadData(); }},
     {23, [] { CGameMgr::getInstance().initialize(); }},
     {24, [] { CStringUtil::getInstance().initialize(); }},
-    //~ {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
+    {25, [] { StoreCharacterMgr::getInstance().LoadData(); }},
     {26, [] { SpineEffectMgr::getInstance().LoadData(); }},
     {27, [] { PellStoreMgr::getInstance().LoadData(); }},
     {28, [] { SoundMgr::getInstance().LoadData(); }},

@@ -18,6 +18,10 @@
 #include "popups/system/Notices.h"
 #include "popups/system/OptionPopupUI.h"
 #include "popups/system/PlayServicePopupUI.h"
+#include "popups/videos/ADOfflineRewardPopupUI.h"
+#include "popups/videos/ADPlayPopupUI.h"
+#include "popups/videos/BoostPopups.h"
+#include "popups/guests/RegularGuestSetChangePopupUI.h"
 
 namespace pell {
 
@@ -35,6 +39,7 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     case Popup::ThemaStart: return create<ThemaStartPopupUI>();
 
     // Products, staff and regulars.
+    case Popup::RegularGuestSetChange: return create<RegularGuestSetChangePopupUI>();
     case Popup::ProductInfo: return create<ProductInfoPopupUI>();
     case Popup::ProductChange: return create<ProductChangePopupUI>();
     case Popup::ProductPromotionResult: return create<ProductPromotionResultPopupUI>();
@@ -48,6 +53,10 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     // Rewards and the shop.
 
     // Video offers.
+    case Popup::ADPlay: return create<ADPlayPopupUI>();
+    case Popup::ADAutoDisplay: return create<ADAutoDisplayPopupUI>();
+    case Popup::ADGemBuff: return create<ADGemBuffPopupUI>();
+    case Popup::ADOfflineReward: return create<ADOfflineRewardPopupUI>();
 
     // The system's own.
     case Popup::ShortMessage: return create<InstantMsgPopupUI>();

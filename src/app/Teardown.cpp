@@ -27,6 +27,7 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/scene/Director.h"
 #include "platform/AdMgr.h"
+#include "screens/stores/StoreCharacterMgr.h"
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "ui/popup/PopupUIMgr.h"
@@ -72,7 +73,7 @@ void destroyGame() {
   DataUIMgr::destroyInstance();
   DataUser::destroyInstance();
   MyStorePlayMainMgr::destroyInstance();
-  //~ StoreCharacterMgr::destroyInstance();
+  StoreCharacterMgr::destroyInstance();
   SpineEffectMgr::destroyInstance();
   PellStoreMgr::destroyInstance();
   PellDecoMgr::destroyInstance();

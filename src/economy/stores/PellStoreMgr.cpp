@@ -80,6 +80,15 @@ double PellStoreMgr::GetTotalUpgradeCost(const StoreData* store, double levels) 
   return store ? costOfLevels(store->info->startUpgradeCost, store->level, levels) : 0;
 }
 
+void PellStoreMgr::AddLevels(StoreData& store, double levels) {
+  const StoreInfo& row = *store.info;
+  store.level += levels;
+  store.upgradeCost = MakeUpgradeCostByLevel(row.startUpgradeCost, store.level);
+  store.margin = MakeMarginByLevel(row.startMargin, row.marginFactor, store.level);
+  wallet().UpdateMyInfo(0);
+  wallet().SaveStores();
+}
+
 int PellStoreMgr::GetOpenLevelIndex(unsigned uid) {
   const StoreData* store = GetStoreData(uid);
   if (!store) return 0;

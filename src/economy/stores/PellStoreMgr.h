@@ -65,12 +65,16 @@ class PellStoreMgr : public Singleton<PellStoreMgr> {
     return marginAtLevel(margin, factor, level);
   }
   static double GetTotalUpgradeCost(const StoreData* store, double levels);
+  // Raises a store, or opens a closed one, and saves it in one batch with the wallet that paid.
+  static void AddLevels(StoreData& store, double levels);
   int GetOpenLevelIndex(unsigned uid);
 
   StoreData* GetStoreData(unsigned uid);
   const StoreInfo* GetStoreInfo(unsigned uid) const;
 
   void PlayStoreAD() { enterAdState(StoreAdState::Playing); }
+  // Both start the wait for the next offer; the reset also ends the buffs.
+  void DeclineStoreAD() { enterAdState(StoreAdState::Waiting); }
   void ResetStoreAD();
   void StartStoreBuff(StoreBuff kind);
   void StopManagerAD() { doubleIncome = false; }

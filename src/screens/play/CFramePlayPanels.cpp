@@ -41,7 +41,7 @@ void CFramePlay::SetMenu(Tab tab) {
 
 void CFramePlay::createPanels() {
   [[maybe_unused]] const CGameShare& share = CGameShare::getInstance();
-  //~ storeUI_ = buildPanel<PellStoreUI>(*this, share.bottom);
+  storeUI_ = buildPanel<PellStoreUI>(*this, share.bottom);
 
   decoUI_ = buildPanel<PellDecoUI>(*this, share.bottom);
 
@@ -49,7 +49,7 @@ void CFramePlay::createPanels() {
 
   employeeUI_ = buildPanel<PellEmployeeUI>(*this, share.bottom);
 
-  //~ guestUI_ = buildPanel<PellGuestUI>(*this, share.bottom);
+  guestUI_ = buildPanel<PellGuestUI>(*this, share.bottom);
 
   //~ shopUI_ = buildPanel<ShopUI>(*this, share.top, ShopZ, ShopZ);
 

@@ -1,0 +1,101 @@
+#include "popups/guests/RegularGuestSetChangePopupUI.h"
+
+#include <fmt/core.h>
+
+#include <span>
+
+#include "core/text/LocalizeTextManager.h"
+#include "economy/MyStorePlayMainMgr.h"
+#include "economy/guests/GuestMgr.h"
+#include "economy/guests/PellGuestMgr.h"
+#include "screens/play/CFramePlay.h"
+
+namespace pell {
+
+namespace Text {
+constexpr TextId SetsOfRegulars{5030};
+constexpr TextId AtFirstTheyPay{5031};
+constexpr TextId PercentOfPrice{5032};
+constexpr TextId ToShop{5033};
+constexpr TextId Swap{5034};
+constexpr TextId ActiveSet{5035};
+}  // namespace Text
+
+namespace {
+
+std::string slot(std::string_view node, int set) { return fmt::format("{}{}", node, set + 1); }
+
+std::span<const unsigned> membersOf(int set) {
+  const auto& sets = wallet().regularGuestSetUIDList;
+  return set < std::ssize(sets) ? sets[set] : std::span<const unsigned>{};
+}
+
+}  // namespace
+
+void RegularGuestSetChangePopupUI::InitUI() {
+  loadDialog("GUI/Guest/6_guest_popup_account.csb");
+  for (int set = 0; set < RegularGuestSetCount; ++set) {
+    addBtnClickFunc(slot("Button_buy", set), [this](engine::Widget&) { OnBuyButton(); });
+    addBtnClickFunc(slot("Button_change", set),
+                    [this, set](engine::Widget&) { ChangeGuestSet(set); });
+  }
+}
+
+void RegularGuestSetChangePopupUI::ResetUI() {
+  setText("tap_name", Text::SetsOfRegulars);
+  for (int set = 0; set < RegularGuestSetCount; ++set) {
+    describeSet(set);
+    setText(slot("txt_buy", set), Text::ToShop);
+    setText(slot("txt_use", set), Text::ActiveSet);
+    setText(slot("txt_change", set), Text::Swap);
+
+    const bool active = set == wallet().regularGuestSetIndex;
+    const bool owned = GuestMgr::getInstance().regularGuestSetBought[set];
+    setNodeVisible(slot("Button_use", set), active);
+    setNodeVisible(slot("Button_change", set), !active && owned);
+    setNodeVisible(slot("Button_buy", set), !active && !owned);
+  }
+}
+
+void RegularGuestSetChangePopupUI::describeSet(int set) {
+  const auto members = membersOf(set);
+  if (members.empty() || set >= std::ssize(wallet().regularGuestSetInfo)) return;
+  const GuestData* first = PellGuestMgr::getInstance().GetRegularGuestData(members.front());
+  if (!first) return;
+  const RegularGuestSetInfo& info = wallet().regularGuestSetInfo[set];
+  setSpriteFrameName(slot("guest", set), first->info->iconName);
+  setText(slot("character_name", set), info.name);
+  setText(slot("character_txt", set), fmt::format("{}\n{}{}", localized(Text::AtFirstTheyPay),
+                                                  info.bonus, localized(Text::PercentOfPrice)));
+}
+
+void RegularGuestSetChangePopupUI::ChangeGuestSet(int set) {
+  if (set == wallet().regularGuestSetIndex) return;
+  wallet().regularGuestSetIndex = set;
+
+  PellGuestMgr& guests = PellGuestMgr::getInstance();
+  for (GuestData& guest : guests.regularGuests) guest.inSet = false;
+  guests.activeSet.clear();
+  for (const unsigned uid : membersOf(set)) {
+    GuestData* guest = guests.GetRegularGuestData(uid);
+    if (!guest) continue;
+    guest->inSet = true;
+    guests.activeSet.push_back(guest);
+  }
+  guests.MakeAllMargin();
+  guests.MakeAllUpgradeCost();
+  wallet().SaveGuests();
+  wallet().SaveMyInfo();  // the set's number, in one batch with its members
+
+  ResetUI();
+  playFrame().UpdateGuestInfo();
+  playFrame().UpdateGuestList();
+  playFrame().UpdateRegularGuestInfo();
+}
+
+void RegularGuestSetChangePopupUI::OnBuyButton() {
+  SetEnableUI(false);
+  playFrame().GoShopUI();
+}
+
+}  // namespace pell

@@ -1,0 +1,20 @@
+// The four sets of regulars: the player swaps to one that is owned, or goes shopping for another.
+#pragma once
+
+#include "ui/popup/PopupUI.h"
+
+namespace pell {
+
+class RegularGuestSetChangePopupUI : public DialogUI {
+ public:
+  void InitUI() override;
+  void ResetUI();
+  void ChangeGuestSet(int set);
+
+ private:
+  void onShow() override { ResetUI(); }
+  void describeSet(int set);
+  void OnBuyButton();
+};
+
+}  // namespace pell
