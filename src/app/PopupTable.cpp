@@ -1,5 +1,6 @@
 #include "app/PopupTable.h"
 
+#include "popups/guests/RegularGuestSetChangePopupUI.h"
 #include "popups/products/ProductChangePopupUI.h"
 #include "popups/products/ProductInfoPopupUI.h"
 #include "popups/products/ProductPromotionResultPopupUI.h"
@@ -21,7 +22,6 @@
 #include "popups/videos/ADOfflineRewardPopupUI.h"
 #include "popups/videos/ADPlayPopupUI.h"
 #include "popups/videos/BoostPopups.h"
-#include "popups/guests/RegularGuestSetChangePopupUI.h"
 
 namespace pell {
 
