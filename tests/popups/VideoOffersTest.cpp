@@ -49,6 +49,7 @@ class VideoOffers : public testing::Test {
   }
   // Returns what was earned. The store then shuts, so that no other gems come in.
   double stayAwayAnHour() {
+    game.wait(1.5);  // the time is noted each second
     game.away(3600);
     EXPECT_TRUE(game.waitUntil([&] { return game.sees("Button_get"); }, 3));
     game.wait(0.3);
