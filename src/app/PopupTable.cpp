@@ -11,6 +11,13 @@
 #include "popups/staff/EmployeeChangePopupUI.h"
 #include "popups/staff/EmployeeDetails.h"
 #include "popups/staff/EmployeeOpenEventUI.h"
+#include "popups/rebirth/FirstRebirthRewardUI.h"
+#include "popups/rebirth/RebirthPopupUI.h"
+#include "popups/rebirth/RebirthResultUI.h"
+#include "popups/rewards/AchievementPopupUI.h"
+#include "popups/rewards/SigninPopupUI.h"
+#include "popups/safe/SafeOpenUI.h"
+#include "popups/safe/SafePopupUI.h"
 #include "popups/system/AboutPopupUI.h"
 #include "popups/system/IntroPopupUI.h"
 #include "popups/system/LocalChangePopupUI.h"
@@ -48,7 +55,14 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     case Popup::EmployeePromotion: return create<EmployeePromotionPopupUI>();
     case Popup::EmployeeOpenEvent: return create<EmployeeOpenEventUI>();
 
-    // Rebirth and the safe.
+    // Rebirth, the safe, achievements and sign-in.
+    case Popup::Rebirth: return create<RebirthPopupUI>();
+    case Popup::RebirthResult: return create<RebirthResultUI>();
+    case Popup::FirstRebirthReward: return create<FirstRebirthRewardUI>();
+    case Popup::Safe: return create<SafePopupUI>();
+    case Popup::SafeOpen: return create<SafeOpenUI>();
+    case Popup::Achievement: return create<AchievementPopupUI>();
+    case Popup::Signin: return create<SigninPopupUI>();
 
     // Rewards and the shop.
 

@@ -1,14 +1,17 @@
 // The achievements: tab 0 the ordinary ones, tab 1 those for watching videos.
 #pragma once
 
-#include "ui/popup/PopupUI.h"
+#include "popups/rewards/RewardListPopupUI.h"
 
 namespace pell {
 
-class AchievementPopupUI : public DialogUI {
+class AchievementPopupUI : public RewardListPopupUI {
  public:
-  void InitUI() override;
+  void InitUI() override { loadDialog("GUI/MainUI/1_store_popup_achieve.csb"); }
   void SetEnableUI(bool show, int tab);
+
+ private:
+  void UpdateAchievementListItem(bool videos);
 };
 
 }  // namespace pell

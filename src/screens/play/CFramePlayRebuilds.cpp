@@ -40,6 +40,7 @@ void CFramePlay::SetRebirth() {
   SoundMgr::getInstance().StopAllEffectSound();
   SetEnableAutoDeco(false);
   endBoosts();
+  FinishStageQuest(false);
   hidePopup(Popup::QuestStart);
   ShowSirenEffect(false, false);
   rebuildTheStore();

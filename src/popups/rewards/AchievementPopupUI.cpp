@@ -1,0 +1,27 @@
+#include "popups/rewards/AchievementPopupUI.h"
+
+#include "economy/rewards/AchievementMgr.h"
+#include "popups/rewards/AchieveTableCellUI.h"
+
+namespace pell {
+
+namespace Text {
+constexpr TextId Achievements{7201};
+constexpr TextId VideoAchievements{7202};
+}  // namespace Text
+
+void AchievementPopupUI::SetEnableUI(bool show, int tab) {
+  DialogUI::SetEnableUI(show);
+  if (!show) return;
+  const bool videos = tab != 0;
+  UpdateAchievementListItem(videos);
+  setText("tap_name", videos ? Text::VideoAchievements : Text::Achievements);
+}
+
+void AchievementPopupUI::UpdateAchievementListItem(bool videos) {
+  std::vector<AchieveData*> entries = AchievementMgr::getInstance().GetCurrentAchieveDataList();
+  std::erase_if(entries, [&](const AchieveData* e) { return e->info->isVideo() != videos; });
+  fillList<AchieveTableCellUI>(entries);
+}
+
+}  // namespace pell
