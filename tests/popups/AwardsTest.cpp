@@ -5,8 +5,8 @@
 #include "economy/guests/GuestMgr.h"
 #include "economy/rewards/AchievementMgr.h"
 #include "economy/rewards/SigninMgr.h"
-#include "engine/system/Clock.h"
 #include "engine/base/Misses.h"
+#include "engine/system/Clock.h"
 #include "support/TestGame.h"
 #include "ui/popup/PopupUIMgr.h"
 
@@ -51,7 +51,8 @@ TEST(Awards, AClaimHandsTheProgressOnUntilTheChainEnds) {
   const auto claimAll = [&](double newProgress) {
     AchievementMgr::getInstance().UpdateAchievement(Achievement::AutoDisplayVideo, newProgress);
     game.tap("Button_achieve_ad");
-    for (std::size_t tap = 0; tap <= chain.size(); ++tap) game.tap("Button_achieve");
+    const engine::Node& claim = *game.node("Node_achieve").find("Button_achieve");
+    for (std::size_t tap = 0; tap <= chain.size(); ++tap) game.tap(claim);
   };
 
   claimAll(chain[1].value);

@@ -7,9 +7,9 @@
 #include "economy/rewards/AchievementMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
 #include "economy/stores/PellStoreMgr.h"
+#include "engine/base/Misses.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Preferences.h"
-#include "engine/base/Misses.h"
 #include "platform/AdMgr.h"
 #include "support/Quests.h"
 #include "support/TestGame.h"
@@ -40,9 +40,9 @@ class Rebirth : public testing::Test {
   }
 
   static double progressOf(Achievement type) {
-    return std::ranges::find(AchievementMgr::getInstance().achieves, type, [](const auto& entry) {
-             return entry.info->type;
-           })->progress;
+    return std::ranges::find(AchievementMgr::getInstance().achieves, type,
+                             [](const auto& entry) { return entry.info->type; })
+        ->progress;
   }
 
   support::TestGame game;

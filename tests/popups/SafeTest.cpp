@@ -7,6 +7,7 @@
 #include "engine/base/Misses.h"
 #include "platform/AdMgr.h"
 #include "support/TestGame.h"
+#include "ui/popup/PopupUIMgr.h"
 
 using namespace pell;
 
@@ -20,15 +21,17 @@ class Safe : public testing::Test {
         PellDecoMgr::getInstance().GetGiftBoxRewardGoldByStage() * wallet().safeBoxGiveGoldRate;
     ASSERT_GT(goldPerCharge, 0);
     game.tap("icon_safe");
+    openButton = PopupUIMgr::getInstance().current()->child("Button_open");
   }
 
   support::TestGame game;
   double goldPerCharge = 0;
+  engine::Node* openButton = nullptr;  // the play screen has one of the same name
 };
 
 TEST_F(Safe, EachChargePaysOnceOrDoubleAndComesBack) {
   EXPECT_EQ(game.text("Button_tap_txt"), "5/5 charges");
-  game.tap("Button_open");
+  game.tap(*openButton);
   EXPECT_EQ(wallet().gold, goldPerCharge);
   EXPECT_EQ(game.text("call_txt_safe"), "4/5");
 
@@ -56,7 +59,7 @@ TEST_F(Safe, TheLastChargeIsSpentOnlyOnce) {
     game.wait(1.1);
     game.tap("Button_open_double");
     if (videoEndsFirst) AdMgr::getInstance().OnVideoCompleted();
-    game.tap("Button_open");
+    game.tap(*openButton);
     AdMgr::getInstance().OnVideoCompleted();
     game.wait(0.5);
     EXPECT_EQ(wallet().safeBoxCount, 0);

@@ -38,7 +38,8 @@ AchieveData* collect(AchieveData& entry) {
 }  // namespace
 
 void AchieveTableCellUI::InitUI() {
-  loadRowLayout("GUI/MainUI/1_store_popup_achieve_list.csb", "Node_achieve", RewardListPopupUI::CardOffset);
+  loadRowLayout("GUI/MainUI/1_store_popup_achieve_list.csb", "Node_achieve",
+                RewardListPopupUI::CardOffset);
   onTap("Button_achieve", &AchieveTableCellUI::OnGetButton);
 }
 

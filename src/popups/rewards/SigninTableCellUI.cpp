@@ -35,7 +35,8 @@ void grant(const SigninInfo& reward) {
 }  // namespace
 
 void SigninTableCellUI::InitUI() {
-  loadRowLayout("GUI/MainUI/1_store_popup_signin_list.csb", "Node_signin", RewardListPopupUI::CardOffset);
+  loadRowLayout("GUI/MainUI/1_store_popup_signin_list.csb", "Node_signin",
+                RewardListPopupUI::CardOffset);
   onTap("Button_signin", &SigninTableCellUI::OnSigninButton);
 }
 

@@ -26,9 +26,10 @@ const Exhibit safe("popup-safe", Varies::ByLanguage, [](Studio& studio) {
   resumeCareer(studio, {.theme = 4, .questsLeft = 3});
   studio.tap("icon_safe");
   photographAfter(studio, 0.5, "charged");
-  studio.tap("Button_open");
+  const engine::Node& open = *PopupUIMgr::getInstance().current()->child("Button_open");
+  studio.tap(open);
   photographAfter(studio, 0.9, "open");
-  for (int charge = 0; charge < 4; ++charge) studio.tap("Button_open");
+  for (int charge = 0; charge < 4; ++charge) studio.tap(open);
   photographAfter(studio, 2.5, "empty");
 });
 
