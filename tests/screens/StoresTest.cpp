@@ -73,6 +73,15 @@ TEST_F(StoresTab, TheBulkCountFollowsTheGoldAndItsButtonsGoAwayByThemselves) {
   EXPECT_FALSE(game.sees("upgrade_Button_lv10"));
 }
 
+TEST_F(StoresTab, ALevelBoughtUnderAStaffBuffKeepsTheBuff) {
+  open({.gold = 1e6});
+  wallet().employeeBuff[BuffKind::StoreMargin] = 300;
+  chain().MakeAllMargin();
+  const double before = store(1).margin;
+  game.tap("upgrade_Button");
+  EXPECT_GT(store(1).margin, before);
+}
+
 TEST_F(StoresTab, StoresOpenInTurnForGoldOrCash) {
   open({});
   setGold(store(2).info->openGold + store(3).info->openGold);

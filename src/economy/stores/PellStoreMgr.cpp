@@ -69,11 +69,13 @@ void PellStoreMgr::MakeAllUpgradeCost() {
 
 void PellStoreMgr::MakeAllMargin() {
   for (StoreData& store : stores) {
-    if (!store.isOpen()) continue;
-    const double margin =
-        MakeMarginByLevel(store.info->startMargin, store.info->marginFactor, store.level);
-    store.margin = wallet().employeeBuff.raise(margin, BuffKind::StoreMargin);
+    if (store.isOpen()) store.margin = marginAt(*store.info, store.level);
   }
+}
+
+double PellStoreMgr::marginAt(const StoreInfo& store, double level) {
+  const double margin = MakeMarginByLevel(store.startMargin, store.marginFactor, level);
+  return wallet().employeeBuff.raise(margin, BuffKind::StoreMargin);
 }
 
 double PellStoreMgr::GetTotalUpgradeCost(const StoreData* store, double levels) {
@@ -84,7 +86,7 @@ void PellStoreMgr::AddLevels(StoreData& store, double levels) {
   const StoreInfo& row = *store.info;
   store.level += levels;
   store.upgradeCost = MakeUpgradeCostByLevel(row.startUpgradeCost, store.level);
-  store.margin = MakeMarginByLevel(row.startMargin, row.marginFactor, store.level);
+  store.margin = marginAt(row, store.level);
   wallet().UpdateMyInfo(0);
   wallet().SaveStores();
 }

@@ -64,6 +64,8 @@ class PellStoreMgr : public Singleton<PellStoreMgr> {
   static double MakeMarginByLevel(double margin, float factor, double level) {
     return marginAtLevel(margin, factor, level);
   }
+  // With the staff's buff.
+  static double marginAt(const StoreInfo& store, double level);
   static double GetTotalUpgradeCost(const StoreData* store, double levels);
   // Raises a store, or opens a closed one, and saves it in one batch with the wallet that paid.
   static void AddLevels(StoreData& store, double levels);

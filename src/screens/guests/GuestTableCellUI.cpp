@@ -48,11 +48,9 @@ void GuestTableCellUI::OnLevelUpButton() {
   wallet().gold -= guest_->upgradeCost;
   wallet().UpdateMyInfo(0);
 
-  const GuestInfo& info = *guest_->info;
-  const int level = ++guest_->level;
-  guest_->upgradeCost =
-      PellGuestMgr::MakeUpgradeCostByLevel(info.startUpgradeCost, info.upgradeFactor, level);
-  guest_->margin = PellGuestMgr::MakeMarginByLevel(info.startMargin, info.marginFactor, level);
+  ++guest_->level;
+  PellGuestMgr::getInstance().MakeAllUpgradeCost();
+  PellGuestMgr::getInstance().MakeAllMargin();
   wallet().SaveGuests();
   wallet().screen().UpdateGuestList();  // the other rows may have become too dear
   playEffect(Effect::GuestLevelUp, child("Node_levelup"));

@@ -13,7 +13,7 @@ constexpr TextId SwapSet{5003};
 
 void PellGuestUI::InitUI() {
   loadLayout("GUI/Guest/6_guest.csb");
-  list_ = child<engine::ListView>("ListView_1");
+  list_ = listNamed(*this, "ListView_1");
   onTap("change", &PellGuestUI::OnSetChangeButton);
 }
 
@@ -31,7 +31,6 @@ void PellGuestUI::UpdateGuestInfo() {
 
 void PellGuestUI::UpdateGuestListItem() {
   constexpr engine::Size RowSize{700, 150};
-  if (!list_) return;
   list_->clear();
   rows_.clear();
   for (GuestData* guest : PellGuestMgr::getInstance().activeSet) {

@@ -24,7 +24,7 @@ class PellGuestUI : public CGameUI {
   void onShow() override;
   void OnSetChangeButton();
 
-  engine::ListView* list_ = nullptr;  // in the layout
+  std::shared_ptr<engine::ListView> list_;
   std::vector<std::shared_ptr<GuestTableCellUI>> rows_;
 };
 

@@ -1,7 +1,7 @@
-// An owned product, with the buttons that buy its levels for gems. After a purchase that leaves
-// gems for ten more, two bulk buttons show for a few seconds.
+// An owned product, with the buttons that buy its levels for gems.
 #pragma once
 
+#include "screens/BulkButtons.h"
 #include "screens/products/ProductRowUI.h"
 
 namespace pell {
@@ -15,21 +15,15 @@ class OrderTableCellUI : public ProductRowUI {
   void SetUpgrade(double levels);
 
   void OnUpgradeButton() { SetUpgrade(1); }
-  void OnUpgrade10Button() { SetUpgrade(bulkCount_ / 10); }
-  void OnUpgrade100Button() { SetUpgrade(bulkCount_); }
+  void OnUpgrade10Button() { SetUpgrade(bulk_.count() / 10); }
+  void OnUpgrade100Button() { SetUpgrade(bulk_.count()); }
   void OnPromotionButton() { OnProductInfoButton(); }
 
  private:
-  static constexpr double SmallestBulk = 100;
-
-  bool affords(double levels) const;
   void showNextLevel();
   void showPromotion();
-  void showBulkOffers();
 
-  double bulkCount_ = SmallestBulk;
-  bool offersBulk_ = false;
-  engine::TaskId bulkTimer_ = 0;
+  BulkButtons bulk_;
 };
 
 }  // namespace pell

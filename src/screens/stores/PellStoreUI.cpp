@@ -18,13 +18,12 @@ constexpr int SpeedUpSeconds = 30;
 
 void PellStoreUI::InitUI() {
   loadLayout("GUI/Store/1_store_listview.csb");
-  list_ = child<ListView>("ListView_1");
+  list_ = listNamed(*this, "ListView_1");
   hand_ = plantGuideHand(child("Node_guest"));
   startUpdates();
 }
 
 void PellStoreUI::AddAllStoreListItem() {
-  if (!list_) return;
   list_->clear();
   rows_.clear();
   for (int index = 0; StoreData & store : PellStoreMgr::getInstance().stores) {

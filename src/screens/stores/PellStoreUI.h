@@ -40,7 +40,7 @@ class PellStoreUI : public CGameUI {
   // None while the tab has never been shown.
   StoreTableCellUI* rowAt(int index) const;
 
-  engine::ListView* list_ = nullptr;  // in the layout
+  std::shared_ptr<engine::ListView> list_;
   engine::NodePtr hand_;
   std::vector<std::shared_ptr<StoreTableCellUI>> rows_;
   int adIndex_ = 0;

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "core/CGameShare.h"
 #include "core/text/LocalizeTextManager.h"
 #include "core/util/Format.h"
@@ -24,7 +22,6 @@ using namespace engine;
 namespace Text {
 constexpr TextId OpenWithCash{1003};
 constexpr TextId OpenWithGold{1004};
-constexpr TextId LevelUp{1005};
 constexpr TextId OpenForFree{1006};
 }  // namespace Text
 
@@ -39,9 +36,6 @@ constexpr EffectId RushLights{1006};
 namespace {
 
 constexpr float HalfHeight = 80;
-constexpr float BulkButtonSeconds = 5;
-constexpr int LargestBulkPower = 20;
-constexpr int SmallestBulkPower = 2;
 
 constexpr std::pair<std::string_view, EffectId> SpeedUpEffects[] = {
     {"Node_speedup_spine_in", Effect::RushWind},
@@ -60,6 +54,9 @@ void StoreTableCellUI::Init() {
   levelLayout_ = embed("GUI/Store/1_store_list_levelup.csb", "node_lv_ani");
   incomeBar_ = child<LoadingBar>("loading");
   crowd_.emplace(layout());
+  bulk_.emplace(layout(), wallet().gold, [this](double levels) {
+    return PellStoreMgr::GetTotalUpgradeCost(store_, levels);
+  });
 
   playEffect(Effect::StoreLamps, child("spine_light"));
   for (const auto& [anchor, effect] : SpeedUpEffects) playEffect(effect, child(anchor));
@@ -97,15 +94,12 @@ void StoreTableCellUI::UpdateItem(StoreData* store, int index) {
 }
 
 void StoreTableCellUI::showOpen() {
-  const StoreInfo& info = *store_->info;
   setText("txt_now", levelText(store_->level));
   setText("loading_txt1_next", money2String(store_->margin));
   setText("loading_txt2", MakeTimeString(store_->countdown));
   followCountdown();
 
-  const double nextMargin = wallet().employeeBuff.raise(
-      PellStoreMgr::MakeMarginByLevel(info.startMargin, info.marginFactor, store_->level + 1),
-      BuffKind::StoreMargin);
+  const double nextMargin = PellStoreMgr::marginAt(*store_->info, store_->level + 1);
   if (nextMargin > store_->margin)
     setText("time_num", "+" + money2String(nextMargin - store_->margin));
 
@@ -113,25 +107,7 @@ void StoreTableCellUI::showOpen() {
   setText("gold_num_main", money2String(store_->upgradeCost));
   setWidgetEnabled("upgrade_Button", affordable);
   setNodeVisible("layer_off_upgrade", !affordable);
-  showBulkButtons();
-}
-
-void StoreTableCellUI::showBulkButtons() {
-  int power = LargestBulkPower;
-  while (power > SmallestBulkPower && !affords(std::pow(10, power))) --power;
-  bulkCount_ = std::pow(10, power);
-
-  const auto show = [this](const std::string& suffix, double levels) {
-    const bool offered = bulkSecondsLeft_ > 0 && affords(levels);
-    setNodeVisible("upgrade_Button_" + suffix, offered);
-    if (!offered) return;
-    setText("time_num_" + suffix,
-            fmt::format("{}x{}", localized(Text::LevelUp), money2String(levels)));
-    setText("gold_num_main_" + suffix,
-            money2String(PellStoreMgr::GetTotalUpgradeCost(store_, levels)));
-  };
-  show("lv10", bulkCount_ / 10);
-  show("lv_f", bulkCount_);
+  bulk_->refresh();
 }
 
 void StoreTableCellUI::showClosed() {
@@ -170,10 +146,6 @@ void StoreTableCellUI::raiseNotice() const {
                               : isNextToOpen() && (affordsCashOpening() || affordsGoldOpening());
 }
 
-bool StoreTableCellUI::affords(double levels) const {
-  return wallet().gold >= PellStoreMgr::GetTotalUpgradeCost(store_, levels);
-}
-
 bool StoreTableCellUI::isNextToOpen() const {
   const StoreData* previous = PellStoreMgr::getInstance().GetStoreData(store_->info->UID - 1);
   return !store_->isOpen() && previous && previous->isOpen();
@@ -188,12 +160,12 @@ bool StoreTableCellUI::affordsGoldOpening() const {
 }
 
 void StoreTableCellUI::SetUpgrade(double levels) {
-  if (!store_ || !store_->isOpen() || !affords(levels)) return;
+  if (!store_ || !store_->isOpen() || !bulk_->affords(levels)) return;
   setText("loading_txt1_last", money2String(store_->margin));
   wallet().gold -= PellStoreMgr::GetTotalUpgradeCost(store_, levels);
   PellStoreMgr::AddLevels(*store_, levels);
   setText("txt_last", levelText(store_->level));
-  bulkSecondsLeft_ = affords(10) ? BulkButtonSeconds : 0;
+  bulk_->offerAfterPurchase();
 
   panel_.UpdateStore();  // the other rows may have become too dear
   playEffect(Effect::StoreLevelUp, child("Node_levelup"));
@@ -239,8 +211,6 @@ void StoreTableCellUI::followCountdown() {
 
 void StoreTableCellUI::update(float seconds) {
   if (!panel_.visible() || !store_ || !store_->isOpen()) return;
-  if (bulkSecondsLeft_ > 0 && (bulkSecondsLeft_ -= seconds) <= 0) showBulkButtons();
-
   incomeProgress_ += seconds / static_cast<float>(store_->info->questTime);
   if (incomeProgress_ >= 1) {
     incomeProgress_ = 0;

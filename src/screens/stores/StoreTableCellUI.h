@@ -2,6 +2,7 @@
 // ways to open it.
 #pragma once
 
+#include "screens/BulkButtons.h"
 #include "screens/stores/StoreCrowdView.h"
 #include "ui/base/ListRowUI.h"
 
@@ -44,19 +45,17 @@ class StoreTableCellUI : public ListRowUI {
   std::shared_ptr<engine::Layout> embed(std::string_view file, Name anchor);
   void showOpen();
   void showClosed();
-  void showBulkButtons();
   void showSpeedUp(bool running);
   void followCountdown();
   void flyGem();
 
-  bool affords(double levels) const;
   bool isNextToOpen() const;
   bool affordsCashOpening() const;
   bool affordsGoldOpening() const;
 
   void OnUpgradeButton() { SetUpgrade(1); }
-  void OnUpgrade10Button() { SetUpgrade(bulkCount_ / 10); }
-  void OnUpgrade100Button() { SetUpgrade(bulkCount_); }
+  void OnUpgrade10Button() { SetUpgrade(bulk_->count() / 10); }
+  void OnUpgrade100Button() { SetUpgrade(bulk_->count()); }
   void OnCashOpenButton();
   void OnGoldOpenButton();
   void OnFreeOpenButton();
@@ -66,13 +65,12 @@ class StoreTableCellUI : public ListRowUI {
   StoreData* store_ = nullptr;
   int index_ = 0;
   std::optional<StoreCrowdView> crowd_;
+  std::optional<BulkButtons> bulk_;
   std::shared_ptr<engine::Layout> incomeLayout_, levelLayout_;
   engine::LoadingBar* incomeBar_ = nullptr;  // in the layout
   std::function<void(unsigned)> onSelected_;
 
-  double bulkCount_ = 100;
-  float bulkSecondsLeft_ = 0;  // the bulk buttons stay a while after each purchase
-  float incomeProgress_ = 0;   // 0 to 1, toward the next payment
+  float incomeProgress_ = 0;  // 0 to 1, toward the next payment
   std::optional<int> shownCountdown_;
 };
 
