@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/text/LocalizeTextManager.h"
 #include "drive/Career.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/stores/PellStoreMgr.h"
 #include "engine/base/Misses.h"
+#include "screens/play/CFramePlay.h"
 #include "screens/stores/StoreFigures.h"
 #include "support/TestGame.h"
 
@@ -161,6 +164,23 @@ TEST_F(StoresTab, AnOfferBeforeTheTabWasEverShownFindsNoRow) {
   chain().ResetStoreAD();  // as a rebirth does
   game.wait(1.1);
   EXPECT_FALSE(game.sees("Node_speedup"));
+}
+
+TEST_F(StoresTab, EachPaymentSendsOneGemFlyingButOnlyFromARowInView) {
+  constexpr int FirstRowsGem = 2002;
+  constexpr int Payments = 6;
+  open({.theme = 5});
+  std::set<engine::NodePtr> gems;
+  for (int paid = 0; paid < Payments;) {
+    const int before = store(1).countdown;
+    game.step();
+    paid += store(1).countdown > before;
+    for (const engine::NodePtr& node : playFrame().children()) {
+      if (node->tag() == FirstRowsGem) gems.insert(node);
+    }
+    ASSERT_FALSE(playFrame().childWithTag(FirstRowsGem + 4));
+  }
+  EXPECT_EQ(std::ssize(gems), Payments);
 }
 
 TEST_F(StoresTab, ACustomerPacesAndHurriesOnlyFromItsNextTurn) {

@@ -204,8 +204,12 @@ void StoreTableCellUI::OnReviewOk() {
 // The bar runs by itself, and is set right when the row is new and whenever a period begins.
 void StoreTableCellUI::followCountdown() {
   const int period = store_->info->questTime;
-  if (!shownCountdown_ || (store_->countdown == period && shownCountdown_ != period))
+  if (!shownCountdown_) {
     incomeProgress_ = 1 - static_cast<float>(store_->countdown) / static_cast<float>(period);
+  } else if (store_->countdown == period && shownCountdown_ != period) {
+    // A bar that the payment has overtaken still owes its gem.
+    incomeProgress_ = incomeProgress_ > 0.5f ? 1 : 0;
+  }
   shownCountdown_ = store_->countdown;
 }
 
