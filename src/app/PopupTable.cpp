@@ -18,6 +18,9 @@
 #include "popups/staff/EmployeeChangePopupUI.h"
 #include "popups/staff/EmployeeDetails.h"
 #include "popups/staff/EmployeeOpenEventUI.h"
+#include "popups/shop/PackagePopups.h"
+#include "popups/shop/RewardBoxResultPopupUI.h"
+#include "popups/shop/RewardBoxSelectPopupUI.h"
 #include "popups/system/AboutPopupUI.h"
 #include "popups/system/IntroPopupUI.h"
 #include "popups/system/LocalChangePopupUI.h"
@@ -65,6 +68,10 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
     case Popup::Signin: return create<SigninPopupUI>();
 
     // Rewards and the shop.
+    case Popup::RewardBoxSelect: return create<RewardBoxSelectPopupUI>();
+    case Popup::RewardBoxResult: return create<RewardBoxResultPopupUI>();
+    case Popup::PackageBuy: return create<PackageBuyUI>();
+    case Popup::PackageBuyResult: return create<PackageBuyResultUI>();
 
     // Video offers.
     case Popup::ADPlay: return create<ADPlayPopupUI>();

@@ -51,7 +51,7 @@ void CFramePlay::createPanels() {
 
   guestUI_ = buildPanel<PellGuestUI>(*this, share.bottom);
 
-  //~ shopUI_ = buildPanel<ShopUI>(*this, share.top, ShopZ, ShopZ);
+  shopUI_ = buildPanel<ShopUI>(*this, share.top, ShopZ, ShopZ);
 
   offlineRewardUI_ = PopupUIMgr::getInstance().GetPopupUI(Popup::ADOfflineReward);
   if (offlineRewardUI_) offlineRewardUI_->SetEnableUI(false);
