@@ -74,7 +74,7 @@ TEST_F(Shop, APackageIsSoldOnceAndItsBoxesOpenForFree) {
   EXPECT_TRUE(GuestMgr::getInstance().regularGuestSetBought[2]);
   buy("box_price2");
   EXPECT_EQ(game.text("tap_name"), "Silver Box");
-  EXPECT_EQ(game.text("box_txt_price2"), "2 owned");
+  EXPECT_EQ(game.text("box_txt_price2"), "2 left");
 
   reopen();
   EXPECT_EQ(shop().haveItemCnt[4], 2);
