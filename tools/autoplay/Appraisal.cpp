@@ -35,8 +35,9 @@ double baseRate(const StoreData& store) { return store.info->startMargin / store
 
 double displayedRate() {
   double rate = 0;
-  for (const ProductData* product : catalogue().displayList)
-    rate += rateAt(*product, product->level);
+  for (const ProductData* product : catalogue().displayList) {
+    if (hasStand(*product)) rate += rateAt(*product, product->level);
+  }
   return rate;
 }
 
@@ -180,6 +181,10 @@ const DecoQuestData* questInHand() {
   return findRow(decoration().currentThema()->quests, &DecoQuestData::cleared, false);
 }
 
+bool hasStand(const ProductData& product) {
+  return decoration().GetDisplayDecoCount(product.info->category) > 0;
+}
+
 double steadyIncome() { return displayedRate() * (1 + wallet().decoBuff / 100); }
 
 double gemsPerSecond() {
@@ -223,8 +228,10 @@ std::optional<Offer> bestInvestment() {
 std::optional<Offer> bestProductLevels() {
   std::vector<Offer> offers;
   const double total = displayedRate();
-  for (std::size_t row = 0; const ProductData* product : catalogue().displayList) {
-    offers.push_back(levelsOffer(Deed::ProductLevels, row++, product->level,
+  for (std::size_t row = 0; row < catalogue().displayList.size(); ++row) {
+    const ProductData* product = catalogue().displayList[row];
+    if (!hasStand(*product)) continue;
+    offers.push_back(levelsOffer(Deed::ProductLevels, row, product->level,
                                  product->info->startUpgradeCost,
                                  baseRate(*product) * product->marginFactor() / total));
   }
@@ -241,9 +248,8 @@ ProductData* betterThan(const ProductData& displayed) {
     return rateAt(*product,
                   levelReachedWith(gems, product->info->startUpgradeCost, product->level));
   };
-  ProductData* best =
-      std::ranges::max(catalogue().ownedProducts(displayed.info->category), {},
-                       [](const ProductData* product) { return merit(*product); });
+  ProductData* best = std::ranges::max(catalogue().ownedProducts(displayed.info->category), {},
+                                       [](const ProductData* product) { return merit(*product); });
   // The better product is worth a dip, and is never swapped out again.
   constexpr double BearableDip = 0.6;
   const bool worthIt =

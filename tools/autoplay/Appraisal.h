@@ -19,6 +19,9 @@ inline PellEmployeeMgr& staff() { return PellEmployeeMgr::getInstance(); }
 // None in a finished theme.
 const DecoQuestData* questInHand();
 
+// A product stays on display when a new store has no stand for it yet.
+bool hasStand(const ProductData& product);
+
 // Gold a second from full shelves, without the buffs that come and go.
 double steadyIncome();
 double gemsPerSecond();

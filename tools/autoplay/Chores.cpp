@@ -49,7 +49,9 @@ bool Chores::takeGift() {
 
 bool Chores::restock() {
   const auto& displayed = catalogue().displayList;
-  const auto empty = std::ranges::find(displayed, 0, &ProductData::stock);
+  const auto empty = std::ranges::find_if(displayed, [](const ProductData* product) {
+    return product->stock == 0 && hasStand(*product);
+  });
   if (empty == displayed.end() || wallet().autoDisplayLeft > 0 || decoration().isInstalling)
     return false;
   const std::size_t row = empty - displayed.begin();

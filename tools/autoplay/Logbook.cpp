@@ -16,11 +16,24 @@ using fmt::format;
 
 namespace {
 
-constexpr std::array DeedNames{
-    "build steps",    "stores opened", "store upgrades", "product upgrades", "products promoted",
-    "hires",          "staff levels",  "staff promoted", "regulars' levels", "shop boxes",
-    "boosts",         "restocks",      "swaps",          "gifts",            "safes",
-    "awards claimed", "staff skills",  "calls"};
+constexpr std::array DeedNames{"build steps",
+                               "stores opened",
+                               "store upgrades",
+                               "product upgrades",
+                               "products promoted",
+                               "hires",
+                               "staff levels",
+                               "staff promoted",
+                               "regulars' levels",
+                               "shop boxes",
+                               "boosts",
+                               "restocks",
+                               "swaps",
+                               "gifts",
+                               "safes",
+                               "awards claimed",
+                               "staff skills",
+                               "calls"};
 static_assert(DeedNames.size() == underlying(Deed::Count));
 
 double clockSeconds() { return static_cast<double>(engine::wallClock().microseconds()) / 1e6; }

@@ -61,12 +61,11 @@ void Player::playUntil(const std::function<bool()>& done) {
 bool Player::runErrand() {
   if (chores_.answerPopup()) return true;
   if (wantsRebirth()) return spending_.beReborn();
-  return chores_.takeGift() || chores_.swapProduct() || chores_.restock() ||
-         chores_.placeStaff() || chores_.useSkill() || chores_.callRegulars() ||
-         spending_.startTask() || spending_.promoteStaff() || spending_.promoteProduct() ||
-         spending_.buyBoost() || spending_.spendGems() || spending_.spendGold() ||
-         chores_.openSafe() || chores_.claimRewards() || chores_.useFreeAutoRestock() ||
-         spending_.buyBox();
+  return chores_.takeGift() || chores_.swapProduct() || chores_.restock() || chores_.placeStaff() ||
+         chores_.useSkill() || chores_.callRegulars() || spending_.startTask() ||
+         spending_.promoteStaff() || spending_.promoteProduct() || spending_.buyBoost() ||
+         spending_.spendGems() || spending_.spendGold() || chores_.openSafe() ||
+         chores_.claimRewards() || chores_.useFreeAutoRestock() || spending_.buyBox();
 }
 
 // The moment is the start of a theme never seen before: it raises the offer, and has cost nothing
@@ -74,8 +73,8 @@ bool Player::runErrand() {
 bool Player::wantsRebirth() const {
   if (!wallet().canRebirth()) return false;
   if (startingOver_) return true;
-  const bool newGround = log_.rebirths.empty() ||
-                         log_.rebirths.back().quest < decoration().nextQuestUID();
+  const bool newGround =
+      log_.rebirths.empty() || log_.rebirths.back().quest < decoration().nextQuestUID();
   if (!newGround || wallet().themaUID < wallet().maxThemaUID ||
       decoration().GetDecoThemaProgress(wallet().themaUID) > 0 ||
       wallet().rebirthLevel > habits_.mostRebirths) {

@@ -157,8 +157,8 @@ bool Spending::buyBoost() {
 bool Spending::buyBox() {
   constexpr unsigned WoodenBox = 1;
   constexpr int BoostsInReserve = 5;
-  const int reserve = BoostPrice * BoostsInReserve +
-                      (wallet().rebirthLevel > 1 ? wallet().specialRebirthPrice : 0);
+  const int reserve =
+      BoostPrice * BoostsInReserve + (wallet().rebirthLevel > 1 ? wallet().specialRebirthPrice : 0);
   const GotchaInfo& box = *RewardMgr::getInstance().GetGotchaInfo(WoodenBox);
   const bool due = wallet().cash >= reserve + box.priceByThema[wallet().GetThemaGradeIndex()] &&
                    wallet().themaUID == wallet().maxThemaUID;
