@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <ctime>
 #include <map>
 
 namespace bench {
@@ -25,6 +26,12 @@ void report(std::string_view name, double value) {
   std::fflush(stdout);
 }
 
+double threadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 double quantile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
   return samples.at(std::size_t(share * double(samples.size() - 1)));
@@ -39,6 +46,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::IsMember(bench::benchmarks()));
   CLI11_PARSE(app, argc, argv);
 
+  // In order of name, which has "frames" read the peak of memory before any other can raise it.
   for (const auto& [name, measure] : bench::benchmarks()) {
     if (chosen.empty() || chosen == name) measure();
   }

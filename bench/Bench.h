@@ -25,6 +25,16 @@ double milliseconds(Work&& work) {
       .count();
 }
 
+double threadMilliseconds();
+
+// The processor time that the work takes on this thread, which other programs hardly disturb.
+template <class Work>
+double cpuMilliseconds(Work&& work) {
+  const double start = threadMilliseconds();
+  work();
+  return threadMilliseconds() - start;
+}
+
 // The sample that this share of them doesn't exceed; 0.5 gives the median.
 double quantile(std::vector<double> samples, double share);
 

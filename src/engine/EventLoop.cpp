@@ -61,6 +61,8 @@ class EventLoop {
     runtime_.step(std::min(elapsed.count(), LongestStep));
     display_.draw();
     display_.present();
+    if (shownScene_ != director().scene()) logDebug("scene", "shown");
+    shownScene_ = director().scene();
 
     // Frames are due at even intervals, but lost time is never made up with a burst of them.
     due_ += std::chrono::duration_cast<SteadyClock::duration>(Seconds(director().frameInterval()));
@@ -151,6 +153,7 @@ class EventLoop {
 
   Runtime& runtime_;
   Display& display_;
+  const Scene* shownScene_ = nullptr;  // only compared
   bool inBackground_ = false;
   SteadyClock::time_point lastFrame_ = SteadyClock::now();
   SteadyClock::time_point due_ = lastFrame_;

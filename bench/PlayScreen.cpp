@@ -1,0 +1,91 @@
+// The game at its heaviest: the last store, complete, stocked and full of customers.
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+
+#include "Bench.h"
+#include "LastStore.h"
+#include "engine/graphics/Display.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+using namespace pell;
+
+constexpr int Tabs = 6;
+constexpr int FramesPerSecond = 60;
+constexpr int MeasuredSeconds = 60;
+constexpr int SimulatedSeconds = 600;
+
+// The work, and the drawing of the frame that it leads to; rasterising is left off the clock.
+double frameCost(Driver& game, const std::function<void()>& work) {
+  const double cost = bench::cpuMilliseconds([&] {
+    work();
+    game.display().draw();
+  });
+  game.display().present();
+  return cost;
+}
+
+struct Frames {
+  std::vector<double> costs;
+  int mostDrawCalls = 0;
+};
+
+Frames play(Driver& game, int seconds) {
+  Frames frames;
+  for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) {
+    if (frame % FramesPerSecond == 0) restockStands();
+    frames.costs.push_back(frameCost(game, [&] { game.step(); }));
+    frames.mostDrawCalls = std::max(frames.mostDrawCalls, game.display().drawCalls());
+  }
+  return frames;
+}
+
+double openTab(Driver& game, int tab) {
+  const engine::Node& button = game.node(fmt::format("Bottom_button{}", tab));
+  return frameCost(game, [&] { game.tap(button); });
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024;
+}
+
+void measureFrames() {
+  const support::TempFolder home;
+  Driver game({.home = home.path()});
+  bench::openLastStore(game);
+  play(game, 1);
+
+  // A tab's first opening is its slowest: none of its pictures and letters have been drawn yet.
+  double slowestSwitch = 0;
+  std::pair<double, int> busiest;
+  for (int tab = Tabs; tab >= 1; --tab) {
+    slowestSwitch = std::max(slowestSwitch, openTab(game, tab));
+    busiest = std::max(busiest, {bench::quantile(play(game, 1).costs, 0.5), tab});
+  }
+  openTab(game, busiest.second);
+  const Frames frames = play(game, MeasuredSeconds);
+
+  bench::report("frame_cpu_ms", bench::quantile(frames.costs, 0.5));
+  bench::report("frame_cpu_p999_ms", bench::quantile(frames.costs, 0.999));
+  bench::report("draw_calls", frames.mostDrawCalls);
+  bench::report("tab_switch_ms", slowestSwitch);
+  bench::report("rss_mb", peakMegabytes());
+}
+
+void measureSimulation() {
+  const support::TempFolder home;
+  Driver game({.home = home.path()});
+  bench::openLastStore(game);
+  const double cost = bench::cpuMilliseconds([&] { bench::trade(game, SimulatedSeconds); });
+  bench::report("sim_speed", SimulatedSeconds / (cost / 1000));
+}
+
+const bench::Benchmark frames("frames", measureFrames);
+const bench::Benchmark simulation("simulation", measureSimulation);
+
+}  // namespace
