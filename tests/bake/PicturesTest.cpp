@@ -1,7 +1,9 @@
 #include "bake/Content.h"
 #include "bake/pictures/Bitmap.h"
 #include "engine/graphics/Display.h"
-#include "engine/graphics/Pictures.h"
+#include "engine/graphics/Sheet.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/system/Files.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace bake {
@@ -79,7 +81,7 @@ TEST(Pictures, TheEngineFindsThemWhereTheyWereDrawn) {
   EXPECT_EQ(dot->size, (engine::Size{20, 20}));
   EXPECT_EQ(dot->trimmed, (Rect{1.5, 13.5, 5, 3}));  // with a clear pixel all round
   EXPECT_EQ(pictures.find("moved")->trimmed.x, 11.5);
-  EXPECT_EQ(pictures.find("moved")->region, dot->region);
+  EXPECT_EQ(pictures.find("moved")->texture, dot->texture);
   EXPECT_EQ(pictures.find("blank")->size, (engine::Size{9, 9}));
   const auto panel = pictures.find("panel");
   EXPECT_EQ(panel->trimmed, (Rect{0, 0, 20, 20}));
@@ -91,13 +93,43 @@ TEST(Pictures, PackedOnesKeepApartAndRepeatTheirEdges) {
     view: [0, 0, 1 + i * 7 % 23, 1 + i * 5 % 17], tile: true,
     draw: '<rect width="99" height="99" fill="rgb(${i},0,0)"/>'}})def"}});
   content.bake();
-  ASSERT_TRUE(engine::pictures().addSheet("Img/s.plist"));
+  const auto sheet = engine::Sheet::parse(*content.baked("Img/s.plist"));
+  ASSERT_EQ(sheet->pictures.size(), 200u);
   const Bitmap texture = *Bitmap::fromPng(*content.baked("Img/s.png"));
-  for (int i = 1; i <= 200; ++i) {
-    const Rect r = engine::pictures().find(std::to_string(i))->region;
+  for (const auto& [name, picture] : sheet->pictures) {
+    const int i = std::stoi(name);
+    const Rect r = picture.region;
     const Area bordered{int(r.x) - 1, int(r.y) - 1, int(r.width) + 2, int(r.height) + 2};
     ASSERT_THAT(texture.cropped(bordered).pixels, testing::Each(Pixel{std::uint8_t(i), 0, 0, 255}));
   }
+}
+
+TEST(Pictures, LookTheSameFromThePixelPackAsFromTheWholeSheet) {
+  Content content(Content::Files{{"a.def", R"(sheet 's': {for i in 1..3 (i): {
+    view: [0, 0, 20 * i, 30], draw: '<circle cx="${9 * i}" r="25" fill="#${3 * i}af" opacity=".6"/>'}})"}});
+  content.bake();
+  engine::Display display;
+  const auto look = [&] {
+    engine::pictures().clear();
+    engine::pictures().addSheet("Img/s.plist");
+    engine::Scene& scene = content.runtime.scene();
+    scene.removeChildren();
+    for (int i = 1; i <= 3; ++i) {
+      const auto sprite = scene.add(engine::create<engine::Sprite>(std::to_string(i)));
+      sprite->setPosition({130.f * i, 50});
+      sprite->setScale(2);
+    }
+    return display.capture().pixels;
+  };
+  const auto ownTextures = [] {
+    return engine::pictures().find("1")->texture != engine::pictures().find("2")->texture;
+  };
+  const auto packed = look();
+  EXPECT_TRUE(ownTextures());
+
+  std::filesystem::resize_file(engine::files().resolve("Img/s.pixels"), 30);
+  EXPECT_TRUE(look() == packed);
+  EXPECT_FALSE(ownTextures());
 }
 
 TEST(Pictures, BadOnesStopTheBake) {

@@ -5,6 +5,7 @@
 #include "bake/Color.h"
 #include "bake/Recipes.h"
 #include "bake/pictures/Atlas.h"
+#include "engine/graphics/PixelPackFormat.h"
 #include "engine/scene/KeyEase.h"
 #include "engine/skeleton/Channel.h"
 
@@ -204,10 +205,10 @@ void planSkeletons(Plan& plan) {
       drawings.push_back(compose(plan, key, picture, density));
     }
     const std::string image = name.string() + ".png";
-    Job job{{name.string() + ".atlas", image}, fingerprintOf(drawings, density)};
+    Job job{{name.string() + ".atlas", image, name.string() + engine::pixel_pack::Extension}, fingerprintOf(drawings, density)};
     job.make = [&plan, image, density, place = place, drawings = std::move(drawings)] {
       const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
-      return std::vector{atlasFile(drawings, atlas, image, density).json(), atlas.texture.png()};
+      return std::vector{atlasFile(drawings, atlas, image, density).json(), atlas.texture.png(), atlas.pixelPack()};
     };
     plan.addJob(std::move(job), place);
   }

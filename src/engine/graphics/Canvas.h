@@ -37,7 +37,6 @@ class Canvas {
   bool shows(const Rect& sceneBox) const;
 
   float pixelsPerUnit() const { return toPixels_.xAxis.x; }
-  Gpu& gpu() const { return gpu_; }
 
  private:
   // Draws `part`, a box inside the picture's trimmed one, placed by `pictureToPixels`.

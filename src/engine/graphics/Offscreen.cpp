@@ -38,7 +38,7 @@ PicturePtr renderToPicture(Size size, std::function<void(Canvas&)> draw) {
     return true;
   };
   return std::make_shared<Picture>(Picture{
-      .texture = std::make_shared<Texture>(width, height, Texture::Use::Target, std::move(fill)),
+      .texture = std::make_shared<Texture>(width, height, std::move(fill)),
       .region = Rect::of({}, pixels),
       .size = size,
       .trimmed = Rect::of({}, size)});

@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/base/Misses.h"
+#include "engine/graphics/PixelPack.h"
 #include "engine/graphics/Sheet.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Director.h"
@@ -68,8 +69,10 @@ bool Pictures::addSheet(const std::string& file) {
     image.replace_filename(sheet->textureFile);
   }
   const TexturePtr pixels = texture(image);
+  const PixelPack pack(image);
   for (auto& [name, picture] : sheet->pictures) {
     picture.texture = pixels;
+    pack.separate(picture);
     names.push_back(name);
     add(std::move(name), std::make_shared<Picture>(std::move(picture)));
   }

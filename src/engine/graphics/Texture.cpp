@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t BudgetPixels = 20 << 20;  // 80 MB
 constexpr std::uint64_t FramesUntilIdle = 300;
 
 SDL_BlendMode premultipliedBlend() {
@@ -43,17 +42,20 @@ Gpu::~Gpu() {
 }
 
 void Gpu::endFrame() {
+  page_.endFrame();
   ++frame_;
-  std::size_t pixels = 0;
-  for (const Texture* texture : residents_)
-    pixels += std::size_t(texture->width_) * texture->height_;
-  if (pixels <= BudgetPixels) return;
-  Texture* oldest = std::ranges::min(residents_, {}, &Texture::lastDrawn_);
-  if (frame_ - oldest->lastDrawn_ > FramesUntilIdle) oldest->unload();
+  // The page can't be decoded again, and stays.
+  const auto idle = std::ranges::find_if(residents_, [this](const Texture* texture) {
+    return frame_ - texture->lastDrawn_ > FramesUntilIdle && texture != page_.texture().get();
+  });
+  if (idle != residents_.end()) (*idle)->unload();
 }
 
-Texture::Texture(int width, int height, Use use, Fill fill)
-    : width_(width), height_(height), use_(use), fill_(std::move(fill)) {}
+Texture::Texture(int width, int height, Decode decode)
+    : width_(width), height_(height), decode_(std::move(decode)) {}
+
+Texture::Texture(int width, int height, Render render)
+    : width_(width), height_(height), render_(std::move(render)) {}
 
 Texture::~Texture() { unload(); }
 
@@ -66,15 +68,10 @@ std::shared_ptr<Texture> Texture::ofFile(const std::string& path) {
       std::max(width, height) > PngHeader::LongestSide) {
     return nullptr;
   }
-  return std::make_shared<Texture>(width, height, Use::Upload, [path](Texture& texture, Gpu&) {
-    std::optional<Bitmap> pixels = std::exchange(texture.primed_, std::nullopt);
-    if (!pixels) pixels = decode(path);
-    if (!pixels || pixels->width != texture.width_ || pixels->height != texture.height_) {
-      recordMiss("texture", path);
-      return false;
-    }
-    texture.write(0, 0, *pixels);
-    return true;
+  return std::make_shared<Texture>(width, height, [path] {
+    std::optional<Bitmap> pixels = decode(path);
+    if (!pixels) recordMiss("texture", path);
+    return pixels;
   });
 }
 
@@ -97,8 +94,23 @@ SDL_Texture* Texture::handle(Gpu& gpu) {
   return handle_;
 }
 
+std::optional<Bitmap> Texture::pixels() {
+  std::optional<Bitmap> pixels = primed_ ? std::exchange(primed_, std::nullopt) : decode_();
+  broken_ = !pixels || pixels->width != width_ || pixels->height != height_;
+  if (broken_) pixels.reset();
+  return pixels;
+}
+
+bool Texture::fill(Gpu& gpu) {
+  if (render_) return render_(*this, gpu);
+  if (!decode_) return true;
+  const std::optional<Bitmap> decoded = pixels();
+  if (decoded) write(0, 0, *decoded);
+  return decoded.has_value();
+}
+
 void Texture::load(Gpu& gpu) {
-  const int access = use_ == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  const int access = render_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
   handle_ = SDL_CreateTexture(gpu.renderer(), SDL_PIXELFORMAT_RGBA32, access, width_, height_);
   if (handle_) {
     gpu_ = &gpu;
@@ -106,14 +118,15 @@ void Texture::load(Gpu& gpu) {
     SDL_SetTextureBlendMode(handle_, premultipliedBlend());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
   }
-  broken_ = !handle_ || (fill_ && !fill_(*this, gpu));
+  broken_ = !handle_ || !fill(gpu);
   if (broken_) unload();
 }
 
 void Texture::unload() {
+  if (seat_) gpu_->page_.release(*this);
   if (!handle_) return;
   SDL_DestroyTexture(std::exchange(handle_, nullptr));
-  std::erase(std::exchange(gpu_, nullptr)->residents_, this);
+  std::erase(gpu_->residents_, this);
 }
 
 void Texture::write(int x, int y, const Bitmap& premultiplied) {

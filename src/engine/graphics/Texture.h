@@ -11,13 +11,12 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/SharedPage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
-
-class Texture;
 
 // A renderer and the textures that live on it.
 class Gpu {
@@ -28,8 +27,9 @@ class Gpu {
   Gpu& operator=(const Gpu&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
-  // While over budget, gives back the textures that haven't been drawn for longest, such as the
-  // sheets of a theme that the player has left behind.
+  SharedPage& page() { return page_; }
+  std::uint64_t frame() const { return frame_; }
+  // Gives back the room of what is no longer drawn, such as a theme that the player has left.
   void endFrame();
 
  private:
@@ -38,15 +38,18 @@ class Gpu {
   SDL_Renderer* renderer_;
   std::uint64_t frame_ = 0;
   std::vector<Texture*> residents_;
+  SharedPage page_{*this};
 };
 
 class Texture {
  public:
-  enum class Use { Upload, Target };
-  // Gives the texture its pixels, each time it is put on a card. False when it can't.
-  using Fill = std::function<bool(Texture&, Gpu&)>;
+  // Each is called whenever the texture has to be put on a card again, and may fail.
+  using Decode = std::function<std::optional<Bitmap>()>;
+  using Render = std::function<bool(Texture&, Gpu&)>;
 
-  Texture(int width, int height, Use use, Fill fill);
+  // Without a way to decode them, its pixels are whatever is written to it.
+  Texture(int width, int height, Decode decode = {});
+  Texture(int width, int height, Render render);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -60,26 +63,30 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Puts the texture on the card if need be; none when it has no pixels.
+  // Puts the texture on the card by itself if need be; none when it has no pixels.
   SDL_Texture* handle(Gpu& gpu);
-  bool resident() const { return handle_ != nullptr; }
-  // Replaces a part of a resident texture.
+  bool resident() const { return handle_ || seat_; }
+  // Replaces a part of a texture that has a handle.
   void write(int x, int y, const Bitmap& premultiplied);
 
  private:
   friend class Gpu;
+  friend class SharedPage;
 
+  std::optional<Bitmap> pixels();
+  bool fill(Gpu& gpu);
   void load(Gpu& gpu);
   void unload();
 
   int width_;
   int height_;
-  Use use_;
-  Fill fill_;
+  Decode decode_;
+  Render render_;
   std::optional<Bitmap> primed_;
   bool broken_ = false;
-  Gpu* gpu_ = nullptr;
+  Gpu* gpu_ = nullptr;  // while resident
   SDL_Texture* handle_ = nullptr;
+  std::optional<SharedPage::Seat> seat_;
   std::uint64_t lastDrawn_ = 0;
 };
 

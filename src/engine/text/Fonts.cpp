@@ -7,7 +7,7 @@
 #include "engine/base/Misses.h"
 #include "engine/system/Files.h"
 #include "engine/text/Face.h"
-#include "engine/text/GlyphAtlas.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ struct Fonts::Library {
   std::map<std::string, Source, std::less<>> named;
   Source fallback;
   std::map<Source, std::unique_ptr<Face>> faces;  // opened on first use, and kept
-  GlyphAtlas atlas;
+  GlyphCache glyphs;
 
   Face* face(const Source& source) {
     if (source.file.empty()) return nullptr;
@@ -82,6 +82,6 @@ std::vector<Letter> Fonts::measure(std::string_view utf8, std::string_view font)
   return letters;
 }
 
-GlyphAtlas& Fonts::atlas() { return library_->atlas; }
+GlyphCache& Fonts::glyphs() { return library_->glyphs; }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Face;
-class GlyphAtlas;
+class GlyphCache;
 
 // A character of a text, measured.
 struct Letter {
@@ -40,7 +40,7 @@ class Fonts {
 
   // A character that no face has is a recorded miss and leaves a gap.
   std::vector<Letter> measure(std::string_view utf8, std::string_view font);
-  GlyphAtlas& atlas();
+  GlyphCache& glyphs();
 
  private:
   struct Library;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/Canvas.h"
-#include "engine/text/GlyphAtlas.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Typesetting.h"
 
 namespace engine {
@@ -90,15 +90,15 @@ void Label::paint(Canvas& canvas, const DrawState& state) {
   const Typeset& text = layout();
   const float em = style_.size * text.shrink;
   const float scale = std::max(state.transform.xAxis.length(), state.transform.yAxis.length());
-  const int pixelsPerEm = GlyphAtlas::rasterSize(em * scale * canvas.pixelsPerUnit());
-  GlyphAtlas& atlas = fonts().atlas();
+  const int pixelsPerEm = GlyphCache::rasterSize(em * scale * canvas.pixelsPerUnit());
+  GlyphCache& glyphs = fonts().glyphs();
   const auto drawLetters = [&](Color color, float lowered, float growth, float fallbackGrowth) {
     const DrawState inked{state.transform, state.tint * color};
-    const int grown[] = {GlyphAtlas::growthOf(growth, pixelsPerEm),
-                         GlyphAtlas::growthOf(fallbackGrowth, pixelsPerEm)};
+    const int grown[] = {GlyphCache::growthOf(growth, pixelsPerEm),
+                         GlyphCache::growthOf(fallbackGrowth, pixelsPerEm)};
     for (const auto& [letter, pen] : text.letters) {
-      const auto& [picture, box] = atlas.glyph(
-          {letter.face, letter.character, pixelsPerEm, grown[letter.fromFallback]}, canvas.gpu());
+      const auto& [picture, box] = glyphs.glyph(
+          {letter.face, letter.character, pixelsPerEm, grown[letter.fromFallback]});
       canvas.picture(
           picture,
           {pen.x + box.x * em, pen.y - lowered + box.y * em, box.width * em, box.height * em},

@@ -106,18 +106,48 @@ TEST_F(DrawingTest, WhatIsMissingOrDamagedIsRecordedAndDrawsNothing) {
 }
 
 TEST_F(DrawingTest, RowsShareDrawCallsButOverlapsKeepTheirOrder) {
+  // Too wide for the shared page, so it is a texture by itself.
+  Bitmap::filled(2000, 10, White).savePng(runtime.data().pathOf("wide.png"));
   for (float y = 0; y < Side; y += 25) {
-    place(create<Sprite>("white.png"), {0, y}).setSize({Side, 22});
+    place(create<Sprite>("wide.png"), {0, y}).setSize({Side, 22});
     place(create<Sprite>("turned"), {0, y});
   }
   place(create<Sprite>("Img/quarters.png"), {500, 0}).setBlend(Blend::Add);
   EXPECT_EQ(look({{5, 5}, {5, 80}, {50, 80}}), "RRW");
   EXPECT_EQ(display->drawCalls(), 2);
 
-  place(create<Sprite>("white.png"), {});
+  place(create<Sprite>("wide.png"), {}).setSize({10, 10});
   scene.add(create<ColorLayer>(Blue), -1);
   EXPECT_EQ(look({{5, 5}, {5, 15}, {50, 23}}), "WGB");
   EXPECT_EQ(display->drawCalls(), 4);
+}
+
+TEST_F(DrawingTest, MorePicturesThanThePageHoldsAreAllDrawnAndTheIdleMakeRoom) {
+  constexpr int Count = 60;
+  constexpr int Pixels = 500;  // the page holds 48 of these
+  int decodes = 0;
+  const auto show = [&](int first, int count) {
+    scene.removeChildren();
+    for (int i = 0; i < count; ++i) {
+      const auto texture = std::make_shared<Texture>(Pixels, Pixels, [&decodes, shade = first + i] {
+        ++decodes;
+        return Bitmap::filled(Pixels, Pixels, Color{std::uint8_t(shade), 0, 0});
+      });
+      const Picture picture{texture, {0, 0, Pixels, Pixels}, false, {1, 9}, {0, 0, 1, 9}};
+      place(create<Sprite>(std::make_shared<Picture>(picture)), {float(i), 0});
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+      const Bitmap shot = display->capture();
+      for (int i = 0; i < count; ++i) ASSERT_EQ(shot.at(i, Side - 5).r, first + i) << frame;
+    }
+  };
+  display.emplace();
+  show(1, Count);
+  EXPECT_GT(display->drawCalls(), 1);
+  EXPECT_EQ(decodes, Count);  // what is in use isn't thrown out, only to be decoded again
+
+  show(101, Count / 2);
+  EXPECT_EQ(display->drawCalls(), 1);
 }
 
 TEST_F(DrawingTest, NestedClipsCutPicturesWithoutSqueezingThem) {

@@ -136,7 +136,7 @@ TEST_F(LabelTest, TheFallbackSuppliesWhatAFontLacksAndMayChange) {
   EXPECT_TRUE(display.capture().pixels != japanese.pixels);
 }
 
-TEST_F(LabelTest, TextSurvivesAFullAtlasAndANewDisplay) {
+TEST_F(LabelTest, TextSurvivesAFullCacheAndANewDisplay) {
   label->setScale(5);
   label->setText("A");
   const Bitmap first = Display().capture();

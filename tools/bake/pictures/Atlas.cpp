@@ -1,11 +1,14 @@
 #include "bake/pictures/Atlas.h"
 
 #include <fmt/format.h>
+#include <zstd.h>
 
 #include <algorithm>
 
 #include "bake/Parallel.h"
 #include "bake/pictures/Rasteriser.h"
+#include "engine/base/Color.h"
+#include "engine/graphics/PixelPackFormat.h"
 
 namespace bake {
 namespace {
@@ -82,7 +85,44 @@ void stamp(Bitmap& texture, const Area& box, const Bitmap& picture) {
   }
 }
 
+std::string compressed(const Bitmap& picture) {
+  std::vector<engine::Color> pixels;
+  pixels.reserve(picture.pixels.size());
+  for (const auto [r, g, b, a] : picture.pixels) {
+    pixels.push_back(engine::Color{r, g, b, a}.premultiplied());
+  }
+  const std::size_t size = pixels.size() * sizeof(engine::Color);
+  std::string bytes(ZSTD_compressBound(size), '\0');
+  const std::size_t used =
+      ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), size, ZSTD_CLEVEL_DEFAULT);
+  if (ZSTD_isError(used)) throw Error({}, std::string("can't compress: ") + ZSTD_getErrorName(used));
+  return bytes.substr(0, used);
+}
+
+template <class T>
+std::string_view bytesOf(const T& record) {
+  return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
 }  // namespace
+
+std::string Atlas::pixelPack() const {
+  namespace pack = engine::pixel_pack;
+  std::map<std::pair<int, int>, Area> regions;  // identical pictures share one
+  for (const Entry& entry : entries) regions[{entry.region.x, entry.region.y}] = entry.region;
+
+  std::string index(bytesOf(pack::Header{.entries = std::uint32_t(regions.size())}));
+  const std::size_t start = index.size() + regions.size() * sizeof(pack::Entry);
+  std::string frames;
+  for (const auto& [corner, region] : regions) {
+    const std::string frame = compressed(texture.cropped(region));
+    index += bytesOf(pack::Entry{std::uint16_t(region.x), std::uint16_t(region.y),
+                                 std::uint16_t(region.width), std::uint16_t(region.height),
+                                 std::uint32_t(start + frames.size()), std::uint32_t(frame.size())});
+    frames += frame;
+  }
+  return index + frames;
+}
 
 Atlas packAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& cacheFolder,
                 const Place& place) {

@@ -16,6 +16,9 @@ struct Atlas {
 
   Bitmap texture;
   std::vector<Entry> entries;  // one for each drawing
+
+  // The file that engine/graphics/PixelPackFormat.h describes.
+  std::string pixelPack() const;
 };
 
 Atlas packAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& cacheFolder,

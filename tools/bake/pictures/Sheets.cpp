@@ -8,6 +8,7 @@
 #include "bake/Recipes.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/Rasteriser.h"
+#include "engine/graphics/PixelPackFormat.h"
 
 namespace bake {
 namespace {
@@ -95,10 +96,11 @@ void planSheet(Plan& plan, const std::string& name, const Sheet& sheet) {
   for (const auto& [key, picture] : sheet.pictures) {
     drawings.push_back(compose(plan, key, picture, density));
   }
-  Job job{{"Img/" + name + ".plist", "Img/" + name + ".png"}, fingerprintOf(drawings, density)};
+  const std::string stem = "Img/" + name;
+  Job job{{stem + ".plist", stem + ".png", stem + engine::pixel_pack::Extension}, fingerprintOf(drawings, density)};
   job.make = [&plan, name, density, place = sheet.place, drawings = std::move(drawings)] {
     const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
-    return std::vector{propertyList(drawings, atlas, name + ".png", density), atlas.texture.png()};
+    return std::vector{propertyList(drawings, atlas, name + ".png", density), atlas.texture.png(), atlas.pixelPack()};
   };
   plan.addJob(std::move(job), sheet.place);
 }

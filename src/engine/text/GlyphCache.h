@@ -1,5 +1,5 @@
-// The one texture that all text is drawn from. Glyphs are white, so one serves every colour, and
-// an outline is the same glyph grown on all sides.
+// The glyphs that text has been drawn with. They are white, so one serves every colour, and an
+// outline is the same glyph grown on all sides.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +10,8 @@
 namespace engine {
 
 class Face;
-class Gpu;
 
-class GlyphAtlas {
+class GlyphCache {
  public:
   struct Key {
     Face* face;
@@ -32,27 +31,16 @@ class GlyphAtlas {
   static int rasterSize(float screenPixelsPerEm);
   static int growthOf(float ems, int pixelsPerEm);
 
-  // Good until the next call. When the texture is full, it starts afresh on a new one.
-  const Glyph& glyph(const Key& key, Gpu& gpu);
+  // Good until the next call. When too many have gathered, it starts afresh.
+  const Glyph& glyph(const Key& key);
 
  private:
   struct Hash {
     std::size_t operator()(const Key& key) const;
   };
-  // A strip of the texture that glyphs of about one height fill from the left.
-  struct Shelf {
-    int x = 0;
-    int y = 0;
-  };
 
-  Glyph make(const Key& key, Gpu& gpu);
-  Shelf reserve(int width, int height);
-  void startAfresh();
-
-  TexturePtr texture_;
   std::unordered_map<Key, Glyph, Hash> glyphs_;
-  std::unordered_map<int, Shelf> shelves_;  // by height
-  int nextShelfY_ = 0;
+  std::size_t pixels_ = 0;
 };
 
 }  // namespace engine
