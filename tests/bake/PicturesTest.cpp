@@ -3,8 +3,8 @@
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Sheet.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/system/Files.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/system/Files.h"
 
 namespace bake {
 namespace {
@@ -112,8 +112,8 @@ TEST(Pictures, LookTheSameFromThePixelPackAsFromTheWholeSheet) {
   const auto look = [&] {
     engine::pictures().clear();
     engine::pictures().addSheet("Img/s.plist");
-    engine::Scene& scene = content.runtime.scene();
-    scene.removeChildren();
+    engine::Scene& scene = content.runtime().scene();
+    scene.detachChildren();
     for (int i = 1; i <= 3; ++i) {
       const auto sprite = scene.add(engine::create<engine::Sprite>(std::to_string(i)));
       sprite->setPosition({130.f * i, 50});

@@ -205,10 +205,12 @@ void planSkeletons(Plan& plan) {
       drawings.push_back(compose(plan, key, picture, density));
     }
     const std::string image = name.string() + ".png";
-    Job job{{name.string() + ".atlas", image, name.string() + engine::pixel_pack::Extension}, fingerprintOf(drawings, density)};
+    Job job{{name.string() + ".atlas", image, name.string() + engine::pixel_pack::Extension},
+            fingerprintOf(drawings, density)};
     job.make = [&plan, image, density, place = place, drawings = std::move(drawings)] {
       const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
-      return std::vector{atlasFile(drawings, atlas, image, density).json(), atlas.texture.png(), atlas.pixelPack()};
+      return std::vector{atlasFile(drawings, atlas, image, density).json(), atlas.texture.png(),
+                         atlas.pixelPack()};
     };
     plan.addJob(std::move(job), place);
   }

@@ -190,7 +190,8 @@ void Canvas::polygon(const TexturePtr& texture, std::span<const Vertex> corners)
   if (!seat) return batches_.add(texture, corners, seen);
   if (corners.data() != clipped_.data()) clipped_.assign(corners.begin(), corners.end());
   for (Vertex& corner : clipped_) {
-    corner.source = seat->corner + Point{corner.source.x * seat->size.x, corner.source.y * seat->size.y};
+    corner.source =
+        seat->corner + Point{corner.source.x * seat->size.x, corner.source.y * seat->size.y};
   }
   batches_.add(gpu_.page().texture(), clipped_, seen);
 }

@@ -37,11 +37,11 @@ PicturePtr renderToPicture(Size size, std::function<void(Canvas&)> draw) {
     SDL_SetRenderTarget(renderer, formerTarget);
     return true;
   };
-  return std::make_shared<Picture>(Picture{
-      .texture = std::make_shared<Texture>(width, height, std::move(fill)),
-      .region = Rect::of({}, pixels),
-      .size = size,
-      .trimmed = Rect::of({}, size)});
+  return std::make_shared<Picture>(
+      Picture{.texture = std::make_shared<Texture>(width, height, std::move(fill)),
+              .region = Rect::of({}, pixels),
+              .size = size,
+              .trimmed = Rect::of({}, size)});
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ constexpr int Width = Columns * BlockSide;
 constexpr int Height = Rows * BlockSide;
 // A tenant's edge pixels are repeated around it, so that filtering never reads a neighbour.
 constexpr int Border = 1;
-constexpr std::uint64_t FramesInUse = 60;  // longer than a walk cycle
+constexpr std::uint64_t FramesInUse = 60;                 // longer than a walk cycle
 constexpr int WorthEmptying = BlockSide * BlockSide / 8;  // idle pixels
 
 // Few heights, so that shelves are shared; none wastes more than a fifth of itself.
@@ -80,7 +80,8 @@ std::optional<SharedPage::Spot> SharedPage::reserve(int width, int height) {
   Block* fullest = nullptr;  // of those with room for another shelf
   for (Block& block : blocks_) {
     for (Shelf& shelf : block.shelves) {
-      if (shelf.height == shelfHeight && shelf.filled + width <= BlockSide) return take(block, shelf);
+      if (shelf.height == shelfHeight && shelf.filled + width <= BlockSide)
+        return take(block, shelf);
     }
     const bool hasRoom = block.filled() + shelfHeight <= BlockSide;
     if (hasRoom && (!fullest || block.filled() > fullest->filled())) fullest = &block;
@@ -98,7 +99,8 @@ void SharedPage::release(Texture& tenant) {
 // Only between frames, when no batch points into the page. What is still in use is copied again at
 // its next draw, so a block with little to give back is left alone.
 void SharedPage::endFrame() {
-  if (std::ranges::any_of(blocks_, [](const Block& block) { return block.shelves.empty(); })) return;
+  if (std::ranges::any_of(blocks_, [](const Block& block) { return block.shelves.empty(); }))
+    return;
   const auto idle = [this](const Block& block) { return idlePixels(block); };
   Block& idlest = *std::ranges::max_element(blocks_, {}, idle);
   if (idle(idlest) >= WorthEmptying) empty(idlest);
@@ -107,7 +109,8 @@ void SharedPage::endFrame() {
 int SharedPage::idlePixels(const Block& block) const {
   int pixels = block.admittedPixels;
   for (const Texture* tenant : block.tenants) {
-    if (gpu_.frame() - tenant->lastDrawn_ <= FramesInUse) pixels -= tenant->width() * tenant->height();
+    if (gpu_.frame() - tenant->lastDrawn_ <= FramesInUse)
+      pixels -= tenant->width() * tenant->height();
   }
   return pixels;
 }

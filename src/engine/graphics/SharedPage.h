@@ -1,6 +1,7 @@
 // One large texture that pictures and glyphs are copied into when they are first drawn. So only
 // what is on show takes memory, and most of a frame is a single draw call. The page is divided into
-// blocks; when the last one is opened, the one with the most idle pixels is emptied for what comes next.
+// blocks; when the last one is opened, the one with the most idle pixels is emptied for what comes
+// next.
 #pragma once
 
 #include <memory>

@@ -45,15 +45,14 @@ void readAttachments(SkeletonData& data, const Json::Value& names, const std::st
   const Json::Value atlas = parseFile(atlasFile);
   const std::string image =
       std::filesystem::path(atlasFile).replace_filename(atlas["image"].asString());
-  const TexturePtr whole = names.empty() ? nullptr : pictures().texture(image);
   const PixelPack pack(image);
   for (const Json::Value& name : names) {
     const Json::Value& entry = atlas["pictures"][name.asString()];
     const Rect box = rectOf(entry["box"]);
-    Picture picture{.texture = whole,
-                          .region = rectOf(entry["region"]),
-                          .size = box.size(),
-                          .trimmed = Rect::of({}, box.size())};
+    Picture picture{.texture = pictures().texture(image),
+                    .region = rectOf(entry["region"]),
+                    .size = box.size(),
+                    .trimmed = Rect::of({}, box.size())};
     require(picture.texture && !picture.size.empty());
     pack.separate(picture);
     data.attachments.push_back({picture, box});

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MostPixels = 8 << 20;  // a byte each
-constexpr int Border = 1;  // clear pixels around a glyph, to soften its edge
+constexpr int Border = 1;                    // clear pixels around a glyph, to soften its edge
 constexpr int GrowthSteps = 4;
 constexpr float MostGrowth = 0.5f;  // in ems
 
@@ -89,8 +89,9 @@ Coverage grow(const Coverage& glyph, float radius) {
 
 Bitmap inWhite(const Coverage& glyph) {
   Bitmap bitmap = Bitmap::filled(glyph.width, glyph.height, White);
-  std::ranges::transform(glyph.values, bitmap.pixels.begin(),
-                         [](std::uint8_t level) { return Color{level, level, level, level}; });
+  std::ranges::transform(glyph.values, bitmap.pixels.begin(), [](std::uint8_t level) {
+    return Color{level, level, level, level};
+  });
   return bitmap;
 }
 
@@ -100,11 +101,13 @@ GlyphCache::Glyph make(const GlyphCache::Key& key) {
   const Coverage grown = grow(plain, float(key.growth) / GrowthSteps);
   const Rect whole{0, 0, float(grown.width), float(grown.height)};
   const float em = float(key.pixelsPerEm);
-  return {{.texture = std::make_shared<Texture>(grown.width, grown.height, [grown] { return inWhite(grown); }),
-           .region = whole,
-           .size = whole.size(),
-           .trimmed = whole},
-          {-grown.pen.x / em, (grown.pen.y - whole.height) / em, whole.width / em, whole.height / em}};
+  return {
+      {.texture =
+           std::make_shared<Texture>(grown.width, grown.height, [grown] { return inWhite(grown); }),
+       .region = whole,
+       .size = whole.size(),
+       .trimmed = whole},
+      {-grown.pen.x / em, (grown.pen.y - whole.height) / em, whole.width / em, whole.height / em}};
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ void Label::paint(Canvas& canvas, const DrawState& state) {
     const int grown[] = {GlyphCache::growthOf(growth, pixelsPerEm),
                          GlyphCache::growthOf(fallbackGrowth, pixelsPerEm)};
     for (const auto& [letter, pen] : text.letters) {
-      const auto& [picture, box] = glyphs.glyph(
-          {letter.face, letter.character, pixelsPerEm, grown[letter.fromFallback]});
+      const auto& [picture, box] =
+          glyphs.glyph({letter.face, letter.character, pixelsPerEm, grown[letter.fromFallback]});
       canvas.picture(
           picture,
           {pen.x + box.x * em, pen.y - lowered + box.y * em, box.width * em, box.height * em},

@@ -124,10 +124,10 @@ TEST_F(DrawingTest, RowsShareDrawCallsButOverlapsKeepTheirOrder) {
 
 TEST_F(DrawingTest, MorePicturesThanThePageHoldsAreAllDrawnAndTheIdleMakeRoom) {
   constexpr int Count = 60;
-  constexpr int Pixels = 500;  // the page holds 48 of these
+  static constexpr int Pixels = 500;  // the page holds 48 of these
   int decodes = 0;
   const auto show = [&](int first, int count) {
-    scene.removeChildren();
+    scene.detachChildren();
     for (int i = 0; i < count; ++i) {
       const auto texture = std::make_shared<Texture>(Pixels, Pixels, [&decodes, shade = first + i] {
         ++decodes;
@@ -136,7 +136,7 @@ TEST_F(DrawingTest, MorePicturesThanThePageHoldsAreAllDrawnAndTheIdleMakeRoom) {
       const Picture picture{texture, {0, 0, Pixels, Pixels}, false, {1, 9}, {0, 0, 1, 9}};
       place(create<Sprite>(std::make_shared<Picture>(picture)), {float(i), 0});
     }
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 75; ++frame) {
       const Bitmap shot = display->capture();
       for (int i = 0; i < count; ++i) ASSERT_EQ(shot.at(i, Side - 5).r, first + i) << frame;
     }

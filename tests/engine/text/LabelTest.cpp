@@ -142,7 +142,7 @@ TEST_F(LabelTest, TextSurvivesAFullCacheAndANewDisplay) {
   const Bitmap first = Display().capture();
 
   Display display;
-  for (int i = 0; i < 128; ++i) {
+  for (int i = 0; i < 256; ++i) {
     label->setText({'\xe5', char(0x80 + i / 64), char(0x80 + i % 64)});
     display.draw();
   }

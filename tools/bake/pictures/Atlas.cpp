@@ -95,7 +95,8 @@ std::string compressed(const Bitmap& picture) {
   std::string bytes(ZSTD_compressBound(size), '\0');
   const std::size_t used =
       ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), size, ZSTD_CLEVEL_DEFAULT);
-  if (ZSTD_isError(used)) throw Error({}, std::string("can't compress: ") + ZSTD_getErrorName(used));
+  if (ZSTD_isError(used))
+    throw Error({}, std::string("can't compress: ") + ZSTD_getErrorName(used));
   return bytes.substr(0, used);
 }
 
@@ -116,9 +117,10 @@ std::string Atlas::pixelPack() const {
   std::string frames;
   for (const auto& [corner, region] : regions) {
     const std::string frame = compressed(texture.cropped(region));
-    index += bytesOf(pack::Entry{std::uint16_t(region.x), std::uint16_t(region.y),
-                                 std::uint16_t(region.width), std::uint16_t(region.height),
-                                 std::uint32_t(start + frames.size()), std::uint32_t(frame.size())});
+    index +=
+        bytesOf(pack::Entry{std::uint16_t(region.x), std::uint16_t(region.y),
+                            std::uint16_t(region.width), std::uint16_t(region.height),
+                            std::uint32_t(start + frames.size()), std::uint32_t(frame.size())});
     frames += frame;
   }
   return index + frames;

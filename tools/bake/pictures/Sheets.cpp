@@ -97,10 +97,12 @@ void planSheet(Plan& plan, const std::string& name, const Sheet& sheet) {
     drawings.push_back(compose(plan, key, picture, density));
   }
   const std::string stem = "Img/" + name;
-  Job job{{stem + ".plist", stem + ".png", stem + engine::pixel_pack::Extension}, fingerprintOf(drawings, density)};
+  Job job{{stem + ".plist", stem + ".png", stem + engine::pixel_pack::Extension},
+          fingerprintOf(drawings, density)};
   job.make = [&plan, name, density, place = sheet.place, drawings = std::move(drawings)] {
     const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
-    return std::vector{propertyList(drawings, atlas, name + ".png", density), atlas.texture.png(), atlas.pixelPack()};
+    return std::vector{propertyList(drawings, atlas, name + ".png", density), atlas.texture.png(),
+                       atlas.pixelPack()};
   };
   plan.addJob(std::move(job), sheet.place);
 }
