@@ -160,6 +160,7 @@ bool CChar::hit(Point point) {
 
 void CChar::showSpeak(const std::string& text, float seconds, bool pause) {
   if (!balloon_ || !loaded()) return;
+  balloon_->setY(getEmotionPointY());  // a clerk's height depends on the head it wears
   balloon_->showSpeak(text, seconds, *this);
   if (!pause) return;
   Pause(true);

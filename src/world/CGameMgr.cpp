@@ -53,6 +53,7 @@ void CGameMgr::update(float seconds) {
     CCharMgr::getInstance().Update(step);
     CDecoMgr::getInstance().Update(step);
   }
+  CEffectMgr::getInstance().Update(seconds);  // or spent effects would stay on their layer
 }
 
 void CGameMgr::setMode(GameMode mode) {

@@ -5,6 +5,7 @@
 #include "characters/CCharMgr.h"
 #include "characters/CCustomerSystem.h"
 #include "core/CGameShare.h"
+#include "drive/WorldAlone.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
@@ -25,7 +26,7 @@ using namespace engine;
 
 class Store : public testing::TestWithParam<Size> {
  protected:
-  explicit Store(Size frame = {720, 1280}) : game(setupFor(frame)) { showWorldAlone(); }
+  explicit Store(Size frame = {720, 1280}) : game(setupFor(frame)) { showWorldAlone(game); }
 
   static support::GameSetup setupFor(Size frame) {
     support::GameSetup setup;
@@ -34,14 +35,6 @@ class Store : public testing::TestWithParam<Size> {
   }
   static CGroundMgr& ground() { return CGroundMgr::getInstance(); }
   static int count(CharType type) { return CCharMgr::getInstance().countOfType(type); }
-
-  // Without the play screen, whose popups would take the touches.
-  void showWorldAlone() {
-    const auto scene = create<Scene>();
-    CGameMgr::getInstance().attachTo(*scene);
-    director().present(scene);
-    game.step();
-  }
 
   static void buildTheme(unsigned theme, bool complete) {
     wallet().themaUID = theme;
@@ -145,6 +138,10 @@ TEST_F(Store, DraggingScrollsUnlessADecorationIsBeingInstalled) {
 
   PellDecoMgr::getInstance().isInstalling = true;
   EXPECT_EQ(dragged(), Point{});
+
+  PellDecoMgr::getInstance().isInstalling = false;
+  ground().setCenter();
+  EXPECT_NEAR(dragged().x, 200, 40) << "no jump from where the last finger was lifted";
 }
 
 TEST_F(Store, TwoFingersLeaveTheCameraAloneAndACancelledDragIsOver) {

@@ -36,7 +36,7 @@ bool CAiFindStand::tryNextStand() {
     const auto stand = stand_.lock();
     const auto spots = stand ? servingSpots(*stand, *door) : std::vector<Block>{};
     if (spots.empty()) continue;
-    search_.Set(here, randomOf(spots));
+    search_.Set(here, stand->getData()->unfront ? randomOf(spots) : spots.front());
     return true;
   }
   return false;

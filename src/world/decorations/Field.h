@@ -1,16 +1,12 @@
 // Where a block lies with respect to the current store's field.
 #pragma once
 
-#include "core/CGameShare.h"
-#include "world/Grid.h"
+#include "world/ground/Field.h"
 
 namespace pell::Field {
 
 // The floor and the two walls.
-inline bool contains(Block block) {
-  const CGameShare& share = CGameShare::getInstance();
-  return block.x >= 0 && block.y >= 0 && block.x < share.fieldWidth && block.y < share.fieldHeight;
-}
+inline bool contains(Block block) { return inField(block); }
 
 inline bool isFloor(Block block) { return contains(block) && block.x > 0 && block.y > 0; }
 

@@ -59,19 +59,23 @@ void CTouchScroll::Init() {
   CTouchGesture::Init();
 }
 
+// An install can outlast the finger and moves the camera, so the drag then starts afresh.
 void CTouchScroll::onTouchesMoved(Touches) {
-  if (cameraIsBusy()) return;
-  ground().setCamera(ground_ + controller().currentPoint() - finger_, false);
+  if (!cameraIsBusy() && !interrupted_) {
+    ground().setCamera(ground_ + controller().currentPoint() - finger_, false);
+  }
   remember();
 }
 
 void CTouchScroll::onTouchesEnded(Touches) {
-  if (!cameraIsBusy()) controller().autoMode();
+  interrupted_ = cameraIsBusy();
+  if (!interrupted_) controller().autoMode();
 }
 
 void CTouchScroll::remember() {
   ground_ = ground().position();
   finger_ = controller().currentPoint();
+  interrupted_ = cameraIsBusy();
 }
 
 void CTouchZoom::onTouchesMoved(Touches touches) {

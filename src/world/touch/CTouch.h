@@ -54,6 +54,7 @@ class CTouchScroll : public CTouchGesture {
 
   engine::Point ground_;
   engine::Point finger_;
+  bool interrupted_ = false;
 };
 
 // Scales the ground by the change in the girth of the controller's points.

@@ -5,6 +5,7 @@
 
 #include "core/CGameShare.h"
 #include "drive/Career.h"
+#include "drive/WorldAlone.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
@@ -54,7 +55,8 @@ void fitStore() {
 }
 
 const Exhibit stores("store", Varies::Never, [](Studio& studio) {
-  CGameMgr::getInstance().attachTo(studio.backdrop());
+  studio.finishLoading();
+  showWorldAlone(studio);
   for (const DecoThemaInfo& theme : PellDecoMgr::getInstance().themas) {
     for (const bool built : {false, true}) {
       showStore(studio, theme.UID, built);

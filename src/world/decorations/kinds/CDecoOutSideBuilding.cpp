@@ -50,6 +50,7 @@ void CDecoOutSideBuilding::setAlba(std::string name, long time, Hiring hiring, u
     for (unsigned part : {headPart, bodyPart}) {
       if (part != 0) figure_->setParts(part);
     }
+    figure_->Update(0);  // it stays hidden until it has been stepped, and no character steps it
     setRotation(getDirection());
   }
   setShopState(hiring == Hiring::Asked ? ShopState::Asked : ShopState::Closed);

@@ -82,8 +82,9 @@ void CDecoSign::showToluTime(bool show) {
   const Point down = ui.getPosition("deco_sign_tolu_bonus_down");
   const Point up = ui.getPosition("deco_sign_tolu_bonus_up");
   const auto banner = toluTime_->add(CMoviePlay::create("theme_shop_slot_tolu_time.png"));
-  banner->add(strings.CreateUI("popup_deco_shop_theme_tolu_time_string",
-                               strings.getString("TOLU_TIME_PLUS")));
+  const auto label = banner->add(strings.CreateUI("popup_deco_shop_theme_tolu_time_string",
+                                                  strings.getString("TOLU_TIME_PLUS")));
+  label->setAlignment(Align::Middle, Align::Middle);
   banner->setPosition(down);
   banner->setOpacity(0);
   banner->run(act::sequence(act::together(act::moveTo(0.5f, up), act::fadeTo(0.5f, 255)),
