@@ -138,6 +138,22 @@ TEST_F(Customer, AvoidsFurnitureThatIsPutDownOnItsPathOrOnItself) {
   }
 }
 
+TEST_F(Customer, WhoIsShutInOnTheWayOutNeverLeavesThroughTheFurniture) {
+  const auto customer = customerAt({5, 5});
+  ASSERT_TRUE(waitFor(*customer, AiName::FindDoor));
+  for (const Block block : {Block{4, 5}, Block{5, 4}}) install(Plant, block);
+  EXPECT_THAT(roadOf(*customer), ElementsAre("AiFindDoor"));
+}
+
+TEST_F(Customer, LeavesWhenTheCookStationIsResetUnderItsMeal) {
+  licenseSnacks(7, "in");
+  CDeco& station = install(CookStation, {5, 1});
+  const auto customer = snackBuyer();
+  ASSERT_TRUE(game.waitUntil([&] { return customer->getAction() == CharAction::Cook; }, 60));
+  station.Reset();
+  EXPECT_THAT(roadOf(*customer), ElementsAre("AiCook", "AiFindDoor", "AiStoreOut"));
+}
+
 TEST_F(Customer, CooksLicensedGoodsAndEatsThemOnAChair) {
   licenseSnacks(7, "in");
   install(CookStation, {5, 1});
