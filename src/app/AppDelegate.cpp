@@ -5,6 +5,7 @@
 #include "app/CFrameLoading.h"
 #include "app/PopupTable.h"
 #include "app/Teardown.h"
+#include "app/dormant/KitWiring.h"
 #include "core/CGameShare.h"
 #include "core/frame/CFrameMgr.h"
 #include "economy/MyStorePlayMainMgr.h"
@@ -73,6 +74,7 @@ bool AppDelegate::launch() {
   ZQMgr::getInstance().Init();
   AdMgr::getInstance().initAd();
   PopupUIMgr::getInstance().setFactory(createPopup);
+  wireKit(CFrameMgr::getInstance());
   return CFrameMgr::getInstance().initialize(createFrame);
 }
 

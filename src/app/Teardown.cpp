@@ -1,7 +1,9 @@
 #include "app/Teardown.h"
 
+#include "app/consoles/CDebugConsole.h"
 #include "characters/CCharMgr.h"
 #include "characters/CCustomerSystem.h"
+#include "characters/dormant/CSpecialSystem.h"
 #include "core/CGameOption.h"
 #include "core/CGameShare.h"
 #include "core/data/DataField.h"
@@ -9,6 +11,7 @@
 #include "core/data/DataSystem.h"
 #include "core/data/DataUIMgr.h"
 #include "core/data/DataUser.h"
+#include "core/data/dormant/DataSpriteMgr.h"
 #include "core/frame/CFrameMgr.h"
 #include "core/sound/SoundMgr.h"
 #include "core/text/CStringUtil.h"
@@ -30,6 +33,8 @@
 #include "screens/stores/StoreCharacterMgr.h"
 #include "ui/effect/SpineEffectMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
+#include "ui/kit/CPage.h"
+#include "ui/kit/UITouch.h"
 #include "ui/popup/PopupUIMgr.h"
 #include "world/CGameMgr.h"
 #include "world/decorations/CDecoMgr.h"
@@ -43,17 +48,17 @@
 namespace pell {
 
 void destroyGame() {
-  //~ CPageCtrl::destroyInstance();
-  //~ CBottomMenu::destroyInstance();
-  //~ CTopMenu::destroyInstance();
-  //~ UITouchMgr::destroyInstance();
+  CPageController::destroyInstance();
+  CBottomMenu::destroyInstance();
+  CTopMenu::destroyInstance();
+  UITouchMgr::destroyInstance();
   CTouchCtrl::destroyInstance();
   CEffectMgr::destroyInstance();
   CLicenseMgr::destroyInstance();
   CDecoMgr::destroyInstance();
   CCustomerSystem::destroyInstance();
   CVisitCustomerSystem::destroyInstance();
-  //~ CSpecialSystem::destroyInstance();
+  CSpecialSystem::destroyInstance();
   CCharMgr::destroyInstance();
   CCollisionInfo::destroyInstance();
   CCollisionOutSide::destroyInstance();
@@ -63,12 +68,12 @@ void destroyGame() {
   CGameShare::destroyInstance();
   CFrameMgr::destroyInstance();
   CStringUtil::destroyInstance();
-  //~ CDebugConsole::destroyInstance();
+  CDebugConsole::destroyInstance();
   CGameOption::destroyInstance();
   CGoodsMgr::destroyInstance();
   DataField::destroyInstance();
   DataMovieMgr::destroyInstance();
-  //~ DataSpriteMgr::destroyInstance();
+  DataSpriteMgr::destroyInstance();
   DataSystem::destroyInstance();
   DataUIMgr::destroyInstance();
   DataUser::destroyInstance();

@@ -5,6 +5,7 @@
 #include "core/util/Bearings.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "world/decorations/CDecoMgr.h"
+#include "world/editing/CModeEdit.h"
 #include "world/ground/CGroundMgr.h"
 #include "world/modes/CModePlay.h"
 #include "world/touch/CTouchCtrl.h"
@@ -25,7 +26,7 @@ bool CGameMgr::initialize() {
   setAnchor({0.5f, 0.5f});
   modes_ = {{GameMode::None, nullptr},
             {GameMode::Play, create<CModePlay>()},
-            {GameMode::Edit, create<CMode>()}};
+            {GameMode::Edit, create<CModeEdit>()}};
 
   auto& effects = CEffectMgr::getInstance();
   add(CGroundMgr::getInstance().shared(), GroundZ);

@@ -5,6 +5,7 @@
 #include "characters/CCharMgr.h"
 #include "characters/CCustomerSystem.h"
 #include "characters/clerks/CCharClerk.h"
+#include "characters/dormant/CSpecialSystem.h"
 #include "core/CGameShare.h"
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
@@ -83,6 +84,7 @@ void letCustomersIn() {
 void openStore() {
   CCustomerSystem::getInstance().Pause(true);
   if (layOutStore()) staffCounters();
+  CSpecialSystem::getInstance().MakeScheduler();
   CGroundMgr::getInstance().setCenter();
   CDecoMgr::getInstance().UpdateState();
   if (CModePlay* play = CGameMgr::getInstance().playMode()) {

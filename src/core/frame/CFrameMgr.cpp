@@ -15,6 +15,8 @@ bool CFrameMgr::initialize(Factory factory) {
 }
 
 void CFrameMgr::Change(eFRAME_TYPE kind) {
+  removePopupAll(true);
+  deletePopup();
   if (CFrame* old = frame()) old->clear();
   kind_ = kind;
   const auto next = CreateFrame(kind);
@@ -30,6 +32,9 @@ std::shared_ptr<CFrame> CFrameMgr::CreateFrame(eFRAME_TYPE kind) const {
   return factory_ ? factory_(kind) : nullptr;
 }
 
-void CFrameMgr::update(float /*seconds*/) { CGameShare::getInstance().updateTime(); }
+void CFrameMgr::update(float seconds) {
+  CGameShare::getInstance().updateTime();
+  UpdatePopups(seconds);
+}
 
 }  // namespace pell

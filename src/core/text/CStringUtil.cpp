@@ -52,6 +52,11 @@ const std::string& CStringUtil::getString(const std::string& key) {
   return entry->second;
 }
 
+std::string CStringUtil::textOrKey(const std::string& key) const {
+  const auto found = texts_.find(key);
+  return found == texts_.end() || found->second.empty() ? key : found->second;
+}
+
 CStringUtil::LabelPtr CStringUtil::createLabel(std::string text, float size, Color color) {
   return create<Label>(std::move(text), TextStyle{.font = CGameShare::getInstance().fontName,
                                                   .size = size,

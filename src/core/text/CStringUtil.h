@@ -27,6 +27,8 @@ class CStringUtil : public Singleton<CStringUtil> {
   bool initialize();
   // An unknown key is a recorded miss and an empty text.
   const std::string& getString(const std::string& key);
+  // For what may be a key or a text already.
+  std::string textOrKey(const std::string& key) const;
 
   // In the current font, centred.
   LabelPtr createLabel(std::string text, float size, engine::Color color);

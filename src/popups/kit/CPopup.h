@@ -80,7 +80,8 @@ class CPopup : public UITouchLayer, public KitPopup {
   std::shared_ptr<UITouchMenu> menu_;
 
  private:
-  // Where a point lies on the page, given from the popup's top edge: -1 is its left end, 1 its right.
+  // Where a point lies on the page, given from the popup's top edge: -1 is its left end, 1 its
+  // right.
   engine::Point fromTop(float side, engine::Point offset) const;
   void initShopFrame(float width, float height, std::string_view titlePicture, bool close);
   void addCloseButton(engine::Point offset);

@@ -19,10 +19,10 @@ namespace {
 
 enum Z { ColorZ = 1, BackImageZ = 3 };
 
-constexpr float Flick = 15;            // in a touch's last move
-constexpr float TurningShare = 0.4f;   // of the screen's width, for a slow drag
-constexpr float BottomMargin = 300;    // lets the last row clear the bottom bar
-constexpr float GlideMoves = 20;       // a released page goes on for so many of its last move
+constexpr float Flick = 15;           // in a touch's last move
+constexpr float TurningShare = 0.4f;  // of the screen's width, for a slow drag
+constexpr float BottomMargin = 300;   // lets the last row clear the bottom bar
+constexpr float GlideMoves = 20;      // a released page goes on for so many of its last move
 constexpr float SpringSeconds = 0.1f;
 constexpr float FadeSeconds = 0.2f;
 
@@ -116,7 +116,8 @@ void CPageBasic::setBackImage(std::string_view picture) {
 }
 
 void CPageBasic::getContentsViewSize(const Node& node, Size& size) {
-  const Point place = node.parent() ? node.parent()->pointToScene(node.position()) : node.position();
+  const Point place =
+      node.parent() ? node.parent()->pointToScene(node.position()) : node.position();
   size.width = std::max(size.width, place.x + node.size().width);
   size.height = std::max(size.height, DesignSize.height - place.y);
   for (const NodePtr& child : node.children()) getContentsViewSize(*child, size);

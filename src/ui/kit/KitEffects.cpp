@@ -115,8 +115,9 @@ void FrireWork::burst() {
   const Action bloom =
       act::together(act::scaleTo(seconds, fullScale).eased(ease::sineOut),
                     act::sequence(act::wait(seconds / 2), act::fadeTo(seconds / 2, 0)));
-  addPiece(2, point_, 0)->run(act::sequence(act::wait(delay), act::show(true), bloom,
-                                            act::call([this] { restart(); })));
+  addPiece(2, point_, 0)
+      ->run(act::sequence(act::wait(delay), act::show(true), bloom,
+                          act::call([this] { restart(); })));
 }
 
 // In place of the stage before it, and hidden until its turn.

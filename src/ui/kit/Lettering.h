@@ -17,8 +17,8 @@ struct Lettering {
   // Adds a label in this style, centred on `at`. An empty box follows the text.
   CStringUtil::LabelPtr write(engine::Node& parent, std::string text, engine::Point at,
                               engine::Size box = {}) const {
-    auto label = parent.add(CStringUtil::getInstance().createLabelStroke(std::move(text), size,
-                                                                         color, stroke, strokeWidth));
+    auto label = parent.add(CStringUtil::getInstance().createLabelStroke(
+        std::move(text), size, color, stroke, strokeWidth));
     label->setAlignment(across, engine::Align::Start);
     label->setSize(box);
     label->setPosition(at);

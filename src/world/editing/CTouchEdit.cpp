@@ -39,7 +39,7 @@ void carry(CDeco& deco, Block target) {
   const std::vector<CDeco*> load = withItsLoad(deco);
   const bool isDoor = deco.getType() == DecoType::Door;
   if (isDoor) ground().ShowWallinDoor(&deco, true);
-  for (int floor = 0; CDeco* piece : load) {
+  for (int floor = 0; CDeco * piece : load) {
     ground().removeDeco(piece);
     piece->setFloor(floor++);
   }

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "core/CGameShare.h"
+#include "world/GameTime.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 
 namespace pell {
-
-namespace {
-
-double now() {
-  const auto& share = CGameShare::getInstance();
-  return static_cast<double>(share.clock) + share.microseconds / 1e6;
-}
-
-}  // namespace
 
 void CGoods::setLevel(int level) {
   level_ = data_ ? std::min(level, static_cast<int>(data_->levels.size())) : level;
@@ -31,7 +22,7 @@ double CGoods::getSellingTime() const { return getLevelData() ? getLevelData()->
 
 double CGoods::getReward() const { return getLevelData() ? getLevelData()->rewardCoin : 0; }
 
-double CGoods::getRunTime() const { return sellingSince_ ? now() - *sellingSince_ : 0; }
+double CGoods::getRunTime() const { return sellingSince_ ? gameSeconds() - *sellingSince_ : 0; }
 
 double CGoods::getLeftTime() const { return std::max(0.0, getSellingTime() - getRunTime()); }
 
@@ -41,7 +32,7 @@ void CGoods::start() {
   stand_ = stand->shared<CDeco>();
   stand->setGoods(this);
   stand->startSelling();
-  sellingSince_ = now();
+  sellingSince_ = gameSeconds();
 }
 
 void CGoods::reward() {

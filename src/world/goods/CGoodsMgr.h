@@ -16,6 +16,7 @@ class CGoodsMgr : public Singleton<CGoodsMgr> {
 
   void addMyGoods(unsigned uid, int level);  // once; nothing without a record
   CGoods* getMyGoods(unsigned uid);
+  const std::deque<CGoods>& getMyGoodsList() const { return owned_; }
   void clear() { owned_.clear(); }
 
  private:

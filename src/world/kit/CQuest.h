@@ -1,5 +1,5 @@
-// The timed quests of quest.json, whose price and reward grow with their level. The game loads none;
-// its own quests belong to the themes.
+// The timed quests of quest.json, whose price and reward grow with their level. The game loads
+// none; its own quests belong to the themes.
 #pragma once
 
 #include <optional>

@@ -61,7 +61,8 @@ void CUIStatus::SetUIPosition(float x, float y) {
 
 void CUIStatus::addItem(const std::string& prefix, std::string name, std::string_view icon,
                         int grade) {
-  content_->add(centred(CStringUtil::getInstance().CreateUI(prefix + "_item_name", std::move(name))));
+  content_->add(
+      centred(CStringUtil::getInstance().CreateUI(prefix + "_item_name", std::move(name))));
   content_->add(fittedIcon(icon, DataUIMgr::getInstance().getPosition(prefix + "_item"), 1.5f));
   content_->add(CSprite::create(prefix + "_item_star", fmt::format("star_{}.png", grade)));
 }

@@ -31,9 +31,9 @@ SlotRow::SlotRow() : menu_(add(UITouchMenu::create())), details_(add(create())) 
 
 void SlotRow::beginDetails(float gaugeX, double seconds) {
   details_->detachChildren();
-  gauge_ = details_->add(UIProgress::create("quest_slot_gauge_f.png", "quest_slot_gauge_b.png", 0,
-                                            static_cast<float>(seconds),
-                                            UIProgress::Type::LeftToRight));
+  gauge_ =
+      details_->add(UIProgress::create("quest_slot_gauge_f.png", "quest_slot_gauge_b.png", 0,
+                                       static_cast<float>(seconds), UIProgress::Type::LeftToRight));
   gauge_->setX(gaugeX);
 }
 
@@ -128,9 +128,9 @@ void CQuestUI::setQuest(CQuestMgr::QuestPtr quest) {
 }
 
 void CQuestUI::addUpgradeButton() {
-  const auto button = CButton::create(354, 0, "quest_slot_btn_upgrade.png", {},
-                                      "quest_slot_btn_upgrade_dis.png",
-                                      [this](MenuItem&) { onBtnUpgrade(); });
+  const auto button =
+      CButton::create(354, 0, "quest_slot_btn_upgrade.png", {}, "quest_slot_btn_upgrade_dis.png",
+                      [this](MenuItem&) { onBtnUpgrade(); });
   details_->add(UITouchMenu::create({button}));
   button->setEnabled(false);
   button->add(CSprite::create(40, 49, "coin_34.png"));

@@ -11,6 +11,7 @@
 #include "world/decorations/kinds/CDecoCheckOut.h"
 #include "world/goods/CGoodsMgr.h"
 #include "world/ground/CGroundMgr.h"
+#include "world/kit/CUIStatus.h"
 #include "world/touch/CTouchCtrl.h"
 
 namespace pell {
@@ -99,7 +100,18 @@ void CModePlay::onTouchesCancelled(Touches touches) {
 
 void CModePlay::ShowStatus(std::shared_ptr<StatusWindow> window) {
   RemoveStatus();
-  if (window) status_ = add(std::move(window));
+  if (!window) return;
+  status_ = add(std::move(window));
+  status_->setPosition(pointFromScene({}));  // it places its parts on the screen
+}
+
+void CModePlay::AddMakingStatus(float x, float y, unsigned decoSid, unsigned itemUid, float elapsed,
+                                float total) {
+  ShowStatus(CUIMakingStatus::create(x, y, decoSid, itemUid, elapsed, total));
+}
+
+void CModePlay::AddDecoStatus(float x, float y, unsigned decoSid) {
+  ShowStatus(CUIDecoStatus::create(x, y, decoSid));
 }
 
 void CModePlay::RemoveStatus() {

@@ -37,6 +37,9 @@ class CModePlay : public CMode {
   void onTouchesCancelled(Touches touches) override;
 
   void ShowStatus(std::shared_ptr<StatusWindow> window);  // in place of the open one
+  void AddMakingStatus(float x, float y, unsigned decoSid, unsigned itemUid, float elapsed,
+                       float total);
+  void AddDecoStatus(float x, float y, unsigned decoSid);
   void AddPetStatus() { RemoveStatus(); }
   void RemoveStatus();
   StatusWindow* GetStatus() const { return status_.get(); }

@@ -2,6 +2,7 @@
 
 #include "core/CGameShare.h"
 #include "world/CGameMgr.h"
+#include "world/editing/CTouchEdit.h"
 #include "world/ground/CGroundMgr.h"
 
 namespace pell {
@@ -20,6 +21,11 @@ CTouchCtrl::CTouchCtrl() {
   handlers_[TouchHandler::Idle] = std::make_unique<CTouchIdle>();
   handlers_[TouchHandler::Scroll] = std::make_unique<CTouchScroll>();
   handlers_[TouchHandler::Zoom] = std::make_unique<CTouchZoom>();
+  handlers_[TouchHandler::Edit] = std::make_unique<CTouchEdit>();
+  handlers_[TouchHandler::Deco] = std::make_unique<CTouchDeco>();
+  handlers_[TouchHandler::Visit] = std::make_unique<CTouchVisit>();
+  handlers_[TouchHandler::SwapDeco] = std::make_unique<CTouchSwapDeco>();
+  handlers_[TouchHandler::Tutorial] = std::make_unique<CTouchTutorial>();
 }
 
 bool CTouchCtrl::Initialize() {

@@ -51,7 +51,9 @@ void KitPopupLists::addRelayPopup(PopupPtr popup, int order) {
   relays_.push_back(std::move(popup));
 }
 
-void KitPopupLists::sortRelayPopup() { std::ranges::stable_sort(relays_, {}, &KitPopup::relayOrder); }
+void KitPopupLists::sortRelayPopup() {
+  std::ranges::stable_sort(relays_, {}, &KitPopup::relayOrder);
+}
 
 void KitPopupLists::viewRelayPopup() {
   if (relays_.empty() || !shown_.empty()) return;

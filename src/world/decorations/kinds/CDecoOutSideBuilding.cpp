@@ -2,6 +2,7 @@
 
 #include "characters/clerks/CCharClerkMovie.h"
 #include "core/data/DataUIMgr.h"
+#include "ui/kit/KitEffects.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/decorations/balloons/CDecoBalloon.h"
 #include "world/decorations/editing/Refusal.h"
@@ -10,6 +11,8 @@
 namespace pell {
 
 using engine::Point;
+
+CDecoOutSideBuilding::CDecoOutSideBuilding() { add(CEffectAlbaSales::create()); }
 
 bool CDecoOutSideBuilding::canDelete() const {
   if (!CDeco::canDelete()) return false;

@@ -13,6 +13,8 @@ class CDecoOutSideBuilding : public CDecoOutSideObject {
   enum class Hiring { Asked, Declined, Finished };
   enum class ShopState { Closed = 0, Asked = 1, Working = 2, Rewarded = 4 };
 
+  CDecoOutSideBuilding();
+
   bool hit(engine::Point point) override { return CDeco::hit(point); }
   bool canDelete() const override;
   bool setRotation(Direction direction) override;
