@@ -39,61 +39,49 @@ std::shared_ptr<CGameUI> createPopup(Popup id) {
   using engine::create;
   // clang-format off
   switch (id) {
-    // Quests and themes.
-    case Popup::QuestStart: return create<QuestStartPopupUI>();
-    case Popup::QuestClear: return create<QuestClearPopupUI>();
-    case Popup::QuestFail: return create<QuestFailPopupUI>();
-    case Popup::ThemaChange: return create<ThemaChangePopupUI>();
-    case Popup::CloudIn: return create<CloudInEffectUI>();
-    case Popup::CloudOut: return create<CloudOutEffectUI>();
-    case Popup::ThemaStart: return create<ThemaStartPopupUI>();
-
-    // Products, staff and regulars.
-    case Popup::RegularGuestSetChange: return create<RegularGuestSetChangePopupUI>();
-    case Popup::ProductInfo: return create<ProductInfoPopupUI>();
-    case Popup::ProductChange: return create<ProductChangePopupUI>();
+    case Popup::ThemaChange:            return create<ThemaChangePopupUI>();
+    case Popup::ProductInfo:            return create<ProductInfoPopupUI>();
+    case Popup::ProductChange:          return create<ProductChangePopupUI>();
+    case Popup::EmployeeChange:         return create<EmployeeChangePopupUI>();
+    case Popup::EmployeeInfo:           return create<EmployeeInfoPopupUI>();
+    case Popup::EmployeePromotion:      return create<EmployeePromotionPopupUI>();
+    case Popup::ADPlay:                 return create<ADPlayPopupUI>();
+    case Popup::RewardBoxSelect:        return create<RewardBoxSelectPopupUI>();
+    case Popup::RewardBoxResult:        return create<RewardBoxResultPopupUI>();
+    case Popup::QuestStart:             return create<QuestStartPopupUI>();
+    case Popup::QuestClear:             return create<QuestClearPopupUI>();
+    case Popup::QuestFail:              return create<QuestFailPopupUI>();
+    case Popup::ShortMessage:           return create<InstantMsgPopupUI>();
+    case Popup::GuestTimeStart:         return create<GuestTimeStartPopupUI>();
+    case Popup::RegularGuestSetChange:  return create<RegularGuestSetChangePopupUI>();
+    case Popup::ADAutoDisplay:          return create<ADAutoDisplayPopupUI>();
+    case Popup::ADGemBuff:              return create<ADGemBuffPopupUI>();
+    case Popup::PackageBuy:             return create<PackageBuyUI>();
+    case Popup::PackageBuyResult:       return create<PackageBuyResultUI>();
+    case Popup::EmployeeOpenEvent:      return create<EmployeeOpenEventUI>();
+    case Popup::Rebirth:                return create<RebirthPopupUI>();
+    case Popup::RebirthResult:          return create<RebirthResultUI>();
+    case Popup::Safe:                   return create<SafePopupUI>();
+    case Popup::SafeOpen:               return create<SafeOpenUI>();
+    case Popup::Achievement:            return create<AchievementPopupUI>();
+    case Popup::Signin:                 return create<SigninPopupUI>();
+    case Popup::Option:                 return create<OptionPopupUI>();
+    case Popup::LocalChange:            return create<LocalChangePopupUI>();
+    case Popup::About:                  return create<AboutPopupUI>();
+    case Popup::Loading:                return create<LoadingPopupUI>();
+    case Popup::CloudIn:                return create<CloudInEffectUI>();
+    case Popup::CloudOut:               return create<CloudOutEffectUI>();
+    case Popup::ThemaStart:             return create<ThemaStartPopupUI>();
+    case Popup::PlayService:            return create<PlayServicePopupUI>();
+    case Popup::Intro:                  return create<IntroPopupUI>();
+    case Popup::Message:                return create<MsgPopupUI>();
     case Popup::ProductPromotionResult: return create<ProductPromotionResultPopupUI>();
-    case Popup::EmployeeChange: return create<EmployeeChangePopupUI>();
-    case Popup::EmployeeInfo: return create<EmployeeInfoPopupUI>();
-    case Popup::EmployeePromotion: return create<EmployeePromotionPopupUI>();
-    case Popup::EmployeeOpenEvent: return create<EmployeeOpenEventUI>();
-
-    // Rebirth, the safe, achievements and sign-in.
-    case Popup::Rebirth: return create<RebirthPopupUI>();
-    case Popup::RebirthResult: return create<RebirthResultUI>();
-    case Popup::FirstRebirthReward: return create<FirstRebirthRewardUI>();
-    case Popup::Safe: return create<SafePopupUI>();
-    case Popup::SafeOpen: return create<SafeOpenUI>();
-    case Popup::Achievement: return create<AchievementPopupUI>();
-    case Popup::Signin: return create<SigninPopupUI>();
-
-    // Rewards and the shop.
-    case Popup::RewardBoxSelect: return create<RewardBoxSelectPopupUI>();
-    case Popup::RewardBoxResult: return create<RewardBoxResultPopupUI>();
-    case Popup::PackageBuy: return create<PackageBuyUI>();
-    case Popup::PackageBuyResult: return create<PackageBuyResultUI>();
-
-    // Video offers.
-    case Popup::ADPlay: return create<ADPlayPopupUI>();
-    case Popup::ADAutoDisplay: return create<ADAutoDisplayPopupUI>();
-    case Popup::ADGemBuff: return create<ADGemBuffPopupUI>();
-    case Popup::ADOfflineReward: return create<ADOfflineRewardPopupUI>();
-
-    // The system's own.
-    case Popup::ShortMessage: return create<InstantMsgPopupUI>();
-    case Popup::GuestTimeStart: return create<GuestTimeStartPopupUI>();
-    case Popup::Loading: return create<LoadingPopupUI>();
-    case Popup::Intro: return create<IntroPopupUI>();
-    case Popup::Message: return create<MsgPopupUI>();
-    case Popup::Help: return create<MsgPopupHelpUI>();
-    case Popup::Option: return create<OptionPopupUI>();
-    case Popup::LocalChange: return create<LocalChangePopupUI>();
-    case Popup::About: return create<AboutPopupUI>();
-    case Popup::PlayService: return create<PlayServicePopupUI>();
-
-    default: return nullptr;
+    case Popup::FirstRebirthReward:     return create<FirstRebirthRewardUI>();
+    case Popup::Help:                   return create<MsgPopupHelpUI>();
+    case Popup::ADOfflineReward:        return create<ADOfflineRewardPopupUI>();
   }
   // clang-format on
+  return nullptr;
 }
 
 }  // namespace pell

@@ -57,4 +57,12 @@ std::shared_ptr<BuildDecoMoveEffectUI> BuildDecoMoveEffectUI::CreateEffect(
   return effect;
 }
 
+void swellIn(Node& node) {
+  node.setScale(0.7f);
+  node.setOpacity(0);
+  node.run(act::sequence(
+      act::together(act::fadeTo(0.2f, 255), act::scaleTo(0.3f, 1.2f).eased(ease::cubicInOut)),
+      act::scaleTo(0.2f, 1).eased(ease::cubicOut)));
+}
+
 }  // namespace pell

@@ -39,4 +39,7 @@ class BuildDecoMoveEffectUI : public FlyEffectUI {
                                                              std::function<void()> onEnd);
 };
 
+// Makes a node appear where it stands: it fades in, swells a little too far and settles.
+void swellIn(engine::Node& node);
+
 }  // namespace pell

@@ -126,6 +126,12 @@ void seatClerk(EmployeeData& employee, unsigned counterSid) {
   PellEmployeeMgr::getInstance().SetEmployeeCheckDecoSid(employee.UID, counterSid);
 }
 
+void fillStands(unsigned productUID) {
+  CModePlay* play = CGameMgr::getInstance().playMode();
+  const DataGoods* goods = CGoodsMgr::getInstance().getData(productUID);
+  if (play && goods) play->StartDisplay(productUID, goods->type);
+}
+
 void returnCamera(float seconds) {
   CGroundMgr::getInstance().setCamera(ShopFrontView, true, seconds);
 }

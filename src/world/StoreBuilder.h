@@ -17,6 +17,9 @@ void rebuildStore();
 // offer, and records where they serve.
 void seatClerk(EmployeeData& employee, unsigned counterSid);
 
+// Puts the product's goods on every stand of their kind.
+void fillStands(unsigned productUID);
+
 // Glides back to the view of the whole shop front.
 void returnCamera(float seconds);
 

@@ -6,6 +6,7 @@
 #include "engine/base/Misses.h"
 #include "engine/system/Preferences.h"
 #include "platform/JavaBridge.h"
+#include "popups/rebirth/RebirthResultUI.h"
 #include "screens/play/CFramePlay.h"
 #include "support/Quests.h"
 #include "support/TestGame.h"
@@ -101,14 +102,31 @@ TEST_F(QuestPopups, AFinishedThemeIsLeftOnceThoughTheBannerIsDismissedOrTheGameC
   EXPECT_FALSE(waitToSee("screenshot", 6)) << "the last theme has no next";
 }
 
+TEST_F(QuestPopups, QuittingAtTheMomentOfTheChangeLosesNoTheme) {
+  winTheFinaleOf(4);
+  ASSERT_TRUE(game.waitUntil([] { return wallet().themaUID == 5; }, 15));
+  game.reopen();
+  EXPECT_EQ(wallet().themaUID, 5u);
+}
+
 TEST_F(QuestPopups, ARebirthDuringThePhotoDoesNotSkipItsFirstTheme) {
-  winTheFinaleOf(5);
-  ASSERT_TRUE(waitToSee("screenshot", 4));
-  wallet().themaUID = 3;
-  for (DecoQuestData& quest : support::quests()) quest.cleared = false;
-  playFrame().SetRebirth();
-  game.wait(6);
-  EXPECT_EQ(wallet().themaUID, 3u);
+  for (const bool atTheLastMoment : {false, true}) {
+    winTheFinaleOf(8);
+    ASSERT_TRUE(waitToSee("screenshot", 4));
+    game.tap("Button_my");
+    game.wait(0.3);
+    if (atTheLastMoment) {
+      // The reset comes a moment after the tap, by when the clouds may have set out.
+      ASSERT_TRUE(game.waitUntil([&] { return !game.sees("screenshot"); }, 3));
+      showPopup<RebirthResultUI>(Popup::RebirthResult);
+    } else {
+      game.tap("Button_rebirth");
+    }
+    game.wait(6);
+    EXPECT_EQ(wallet().themaUID, 3u);
+    game.tap("Button_out");
+    EXPECT_FALSE(game.sees("Text_title")) << "no clouds are left in the way";
+  }
 }
 
 TEST_F(QuestPopups, ReviewPromptsChangeTheirWordsAndPayOnce) {

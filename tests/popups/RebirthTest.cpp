@@ -10,9 +10,13 @@
 #include "engine/base/Misses.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Preferences.h"
+#include "engine/widgets/TextBox.h"
 #include "platform/AdMgr.h"
+#include "popups/staff/EmployeeChangePopupUI.h"
+#include "screens/play/CFramePlay.h"
 #include "support/Quests.h"
 #include "support/TestGame.h"
+#include "ui/popup/PopupUIMgr.h"
 
 using namespace pell;
 using Manner = DesktopActivity::Manner;
@@ -144,6 +148,36 @@ TEST_F(Rebirth, EndsAnInstall) {
   closeResult();
   EXPECT_FALSE(quest.cleared);
   EXPECT_EQ(PellDecoMgr::getInstance().GetDecoThemaProgress(3), 0);
+}
+
+TEST_F(Rebirth, ASwapLeftOpenPlacesNobodyWithoutACounter) {
+  PellEmployeeMgr& staff = PellEmployeeMgr::getInstance();
+  EmployeeData* const spare = &*std::ranges::find(staff.employees, false, &EmployeeData::inField);
+  showPopup<EmployeeChangePopupUI>(Popup::EmployeeChange, spare);
+  openPopup();
+  game.tap("Button_rebirth");
+  closeResult();
+  game.tap("Button_change", 1);
+  EXPECT_FALSE(game.sees("Button_change"));
+  EXPECT_FALSE(spare->inField);
+}
+
+TEST_F(Rebirth, EndsTheBoostsAndRedrawsAnOpenShop) {
+  wallet().StartAutoDisplay();
+  wallet().StartAdGemBuff(0.5f);
+  wallet().StartStoreBuff();
+  game.tap("Button_payment");
+  const auto goldOffer = [] {
+    return dynamic_cast<engine::TextBox&>(*playFrame().find("sp1_txt1_1")).text();
+  };
+  const std::string lateOffer = goldOffer();
+  openPopup();
+  game.tap("Button_rebirth");
+  closeResult();
+  EXPECT_EQ(wallet().autoDisplayLeft, 0);
+  EXPECT_EQ(wallet().gemBuffRate, 0);
+  EXPECT_FALSE(PellStoreMgr::getInstance().doubleIncome);
+  EXPECT_NE(goldOffer(), lateOffer);
 }
 
 TEST_F(Rebirth, IsRefusedWithoutTheQuestsTheCashOrTheVideo) {

@@ -185,13 +185,20 @@ TEST(BoxResult, ABoxDismissedEarlyStillGivesItsOwnCardsAndFliesNoOthers) {
   openBox(1);
   game.back();
   openBox(2);
-  EXPECT_EQ(cardsHeld(), 100);
   game.wait(0.6);
   game.tap("Button_ok");
   game.wait(0.6);
   EXPECT_EQ(flights(), 0);
   game.wait(Opening);
   EXPECT_EQ(cardsHeld(), 1100);
+}
+
+TEST(BoxResult, QuittingWhileABoxOpensLosesNoCards) {
+  TestGame game(withHugeBoxes());
+  resumeCareer(game, {.theme = 12});
+  openBox(1);
+  game.reopen();
+  EXPECT_EQ(cardsHeld(), 100);
 }
 
 TEST(PackagePopup, GrantsThePackageThatWasPaidForOnce) {

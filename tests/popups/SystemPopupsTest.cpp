@@ -2,6 +2,7 @@
 
 #include "drive/Career.h"
 #include "economy/MyStorePlayMainMgr.h"
+#include "engine/base/Misses.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Preferences.h"
@@ -42,15 +43,20 @@ TEST(BackKey, AsksBeforeQuitting) {
 
 TEST(Options, TheLanguageAndTheSwitchesAreKept) {
   TestGame game;
-  beginPlaying(game);
+  resumeCareer(game, {});
   const double gold = wallet().gold;
-  showPopup(Popup::Option);
+  game.tap("Bottom_button2");
+  const std::string panelTitle = game.text("name_sale");
+  game.tap("Button_my");
+  game.wait(0.3);
+  game.tap("Button_setting");
   game.tap("Button_bgm_off");
   EXPECT_EQ(engine::audio().music(), "");
   game.tap("Button1");
   game.tap("Button5");
   EXPECT_EQ(game.text("txt_language"), "言語");
   EXPECT_EQ(game.text("achieve_txt"), "実績");
+  EXPECT_NE(game.text("name_sale"), panelTitle) << "the open panel follows";
   EXPECT_EQ(wallet().gold, gold) << "Japanese is not a cheat";
 
   game.reopen();
@@ -62,6 +68,15 @@ TEST(Options, TheLanguageAndTheSwitchesAreKept) {
   showPopup(Popup::LocalChange);
   game.tap("Button5");
   EXPECT_EQ(wallet().gold, gold + 1e12);
+}
+
+TEST(PopupTable, EveryPopupIsBuiltWithNothingMissing) {
+  TestGame game;
+  resumeCareer(game, {.theme = 5});
+  for (int id = 0; id < PopupCount; ++id) {
+    EXPECT_TRUE(PopupUIMgr::getInstance().GetPopupUI(Popup{id})) << id;
+  }
+  EXPECT_EQ(engine::misses(), std::vector<std::string>{});
 }
 
 TEST(PlayGames, ShowsItsListsOnlyWhileLoggedIn) {

@@ -65,8 +65,9 @@ TEST_F(VideoOffers, OfflineEarningsWaitThroughTheBackKeyAndAreCollectedOnce) {
   const double earned = stayAwayAnHour();
   ASSERT_GT(earned, 0);
   game.back();
-  EXPECT_FALSE(game.sees("Button_get"));
   game.wait(1.5);
+  game.tap("Button_no");  // the question whether to quit stays on top
+  EXPECT_FALSE(game.sees("Button_no"));
   tapTwice("Button_get");
   game.wait(2);
   EXPECT_FALSE(game.sees("Button_get"));

@@ -6,6 +6,7 @@
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
+#include "engine/base/Misses.h"
 #include "screens/FlyEffects.h"
 #include "screens/play/CFramePlay.h"
 #include "support/TestGame.h"
@@ -74,6 +75,19 @@ TEST(PlayFrame, TheRegularsComeOnceForEachCoolDown) {
   game.tap("Button_call");
   game.tap("Button_call");
   EXPECT_EQ(regulars(), std::ssize(PellGuestMgr::getInstance().activeSet));
+}
+
+TEST(PlayFrame, NoTabLacksAnythingEarlyOrLate) {
+  for (const unsigned theme : {1, 12}) {
+    TestGame game;
+    resumeCareer(game, {.theme = theme});
+    for (const char* button : {"2", "3", "4", "6", "5", "1"}) {
+      game.tap(std::string("Bottom_button") + button);
+      game.wait(1.1);
+    }
+    game.tap("Button_1");
+    EXPECT_THAT(engine::misses(), testing::IsEmpty());
+  }
 }
 
 TEST(FlyEffects, EachFlightRemovesItsOwnPicture) {

@@ -1,29 +1,23 @@
 #include "popups/guests/RegularGuestSetChangePopupUI.h"
 
-#include <fmt/core.h>
-
 #include <span>
 
 #include "core/text/LocalizeTextManager.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"
+#include "screens/Captions.h"
 #include "screens/play/CFramePlay.h"
 
 namespace pell {
 
 namespace Text {
 constexpr TextId SetsOfRegulars{5030};
-constexpr TextId AtFirstTheyPay{5031};
-constexpr TextId PercentOfPrice{5032};
 constexpr TextId ToShop{5033};
-constexpr TextId Swap{5034};
 constexpr TextId ActiveSet{5035};
 }  // namespace Text
 
 namespace {
-
-std::string slot(std::string_view node, int set) { return fmt::format("{}{}", node, set + 1); }
 
 std::span<const unsigned> membersOf(int set) {
   const auto& sets = wallet().regularGuestSetUIDList;
@@ -35,8 +29,8 @@ std::span<const unsigned> membersOf(int set) {
 void RegularGuestSetChangePopupUI::InitUI() {
   loadDialog("GUI/Guest/6_guest_popup_account.csb");
   for (int set = 0; set < RegularGuestSetCount; ++set) {
-    addBtnClickFunc(slot("Button_buy", set), [this](engine::Widget&) { OnBuyButton(); });
-    addBtnClickFunc(slot("Button_change", set),
+    addBtnClickFunc(slotName("Button_buy", set), [this](engine::Widget&) { OnBuyButton(); });
+    addBtnClickFunc(slotName("Button_change", set),
                     [this, set](engine::Widget&) { ChangeGuestSet(set); });
   }
 }
@@ -45,15 +39,15 @@ void RegularGuestSetChangePopupUI::ResetUI() {
   setText("tap_name", Text::SetsOfRegulars);
   for (int set = 0; set < RegularGuestSetCount; ++set) {
     describeSet(set);
-    setText(slot("txt_buy", set), Text::ToShop);
-    setText(slot("txt_use", set), Text::ActiveSet);
-    setText(slot("txt_change", set), Text::Swap);
+    setText(slotName("txt_buy", set), Text::ToShop);
+    setText(slotName("txt_use", set), Text::ActiveSet);
+    setText(slotName("txt_change", set), Text::Swap);
 
     const bool active = set == wallet().regularGuestSetIndex;
     const bool owned = GuestMgr::getInstance().regularGuestSetBought[set];
-    setNodeVisible(slot("Button_use", set), active);
-    setNodeVisible(slot("Button_change", set), !active && owned);
-    setNodeVisible(slot("Button_buy", set), !active && !owned);
+    setNodeVisible(slotName("Button_use", set), active);
+    setNodeVisible(slotName("Button_change", set), !active && owned);
+    setNodeVisible(slotName("Button_buy", set), !active && !owned);
   }
 }
 
@@ -63,10 +57,9 @@ void RegularGuestSetChangePopupUI::describeSet(int set) {
   const GuestData* first = PellGuestMgr::getInstance().GetRegularGuestData(members.front());
   if (!first) return;
   const RegularGuestSetInfo& info = wallet().regularGuestSetInfo[set];
-  setSpriteFrameName(slot("guest", set), first->info->iconName);
-  setText(slot("character_name", set), info.name);
-  setText(slot("character_txt", set), fmt::format("{}\n{}{}", localized(Text::AtFirstTheyPay),
-                                                  info.bonus, localized(Text::PercentOfPrice)));
+  setSpriteFrameName(slotName("guest", set), first->info->iconName);
+  setText(slotName("character_name", set), info.name);
+  setText(slotName("character_txt", set), regularsBonusText(info.bonus));
 }
 
 void RegularGuestSetChangePopupUI::ChangeGuestSet(int set) {

@@ -52,6 +52,8 @@ void ThemaChangePopupUI::OnLoadCloudEffect() {
 }
 
 void ThemaChangePopupUI::OnEndCloudEffect() {
+  // A rebirth asked for at the last moment is carried out under the closing clouds.
+  if (!PellDecoMgr::getInstance().isCurrentThemaComplete()) return hidePopup(Popup::CloudIn);
   playFrame().ShowThemaCollectUI(true);
   after(ChangeDelay, [this] { OnChangeThema(); });
 }

@@ -4,11 +4,11 @@
 
 #include "core/text/LocalizeTextManager.h"
 #include "economy/MyStorePlayMainMgr.h"
+#include "screens/Captions.h"
 
 namespace pell {
 
 namespace Text {
-constexpr TextId CashName{21};
 constexpr TextId FirstRebirthGift{400};
 }  // namespace Text
 

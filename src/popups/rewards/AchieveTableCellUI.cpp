@@ -2,13 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "core/CGameShare.h"
 #include "core/util/Format.h"
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/rewards/AchievementMgr.h"
 #include "popups/rewards/RewardListPopupUI.h"
-#include "screens/FlyEffects.h"
+#include "screens/RewardFlight.h"
 
 namespace pell {
 
@@ -69,16 +68,11 @@ void AchieveTableCellUI::OnGetButton() {
 }
 
 void AchieveTableCellUI::flyCash() {
-  constexpr engine::Point CashCounter{205, -43};
-  constexpr float LandingScale = 0.5f;
   constexpr int FirstTag = 2000, AbovePopups = 21;
   const engine::Node* button = child("Button_achieve");
   if (!button) return;
-  const CGameShare& share = CGameShare::getInstance();
-  GetRewardMoveEffectUI::CreateEffect(
-      "money_big.png", button->pointToScene(button->size().middle()),
-      share.top + CashCounter * share.uiScale, LandingScale, {}, FirstTag + row_)
-      ->launch(AbovePopups);
+  const engine::Point from = button->pointToScene(button->size().middle());
+  RewardFlight{"money_big.png", To::Cash}.launch(from, AbovePopups, FirstTag + row_);
 }
 
 }  // namespace pell

@@ -2,13 +2,9 @@
 
 #include "economy/rewards/AchievementMgr.h"
 #include "popups/rewards/AchieveTableCellUI.h"
+#include "screens/Captions.h"
 
 namespace pell {
-
-namespace Text {
-constexpr TextId Achievements{7201};
-constexpr TextId VideoAchievements{7202};
-}  // namespace Text
 
 void AchievementPopupUI::SetEnableUI(bool show, int tab) {
   DialogUI::SetEnableUI(show);

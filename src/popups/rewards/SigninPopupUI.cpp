@@ -2,6 +2,7 @@
 
 #include "economy/rewards/SigninMgr.h"
 #include "popups/rewards/SigninTableCellUI.h"
+#include "screens/Captions.h"
 
 namespace pell {
 

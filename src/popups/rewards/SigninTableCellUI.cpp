@@ -4,6 +4,7 @@
 #include "economy/guests/GuestMgr.h"
 #include "economy/rewards/SigninMgr.h"
 #include "popups/rewards/RewardListPopupUI.h"
+#include "screens/Captions.h"
 #include "ui/popup/PopupUIMgr.h"
 
 namespace pell {

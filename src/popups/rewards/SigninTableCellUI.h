@@ -7,10 +7,6 @@ namespace pell {
 
 struct SigninData;
 
-namespace Text {
-constexpr TextId SignIn{7204};
-}
-
 class SigninTableCellUI : public ListRowUI {
  public:
   void InitUI() override;

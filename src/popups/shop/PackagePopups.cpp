@@ -5,7 +5,8 @@
 #include "core/text/LocalizeTextManager.h"
 #include "core/util/Numbers.h"
 #include "economy/guests/PellGuestMgr.h"
-#include "popups/shop/RewardFlight.h"
+#include "screens/Captions.h"
+#include "screens/RewardFlight.h"
 #include "screens/play/CFramePlay.h"
 #include "screens/shop/ShopTexts.h"
 #include "ui/popup/PopupUIMgr.h"
@@ -15,8 +16,6 @@ using namespace engine;
 using fmt::format;
 
 namespace Text {
-constexpr TextId SetBonusBefore{5031};
-constexpr TextId SetBonusAfter{5032};
 constexpr TextId FirstSetName{6119};
 constexpr TextId FirstBoxName{6123};
 constexpr TextId BuyPackage{6130};
@@ -72,8 +71,7 @@ void PackageBuyUI::showRegulars(const RewardInfo& set) {
   const TextId name = Text::FirstSetName + static_cast<int>(set.option1);
   setSpriteFrameName("character", portraitOf(*package_));
   setTexts({{"character_class", name}, {"list1_txt1", name}});
-  setText("list1_txt2", format("{}\n{}{}", localized(Text::SetBonusBefore), sets[set.option1].bonus,
-                               localized(Text::SetBonusAfter)));
+  setText("list1_txt2", regularsBonusText(sets[set.option1].bonus));
 }
 
 void PackageBuyUI::showBoxes() {

@@ -7,8 +7,8 @@
 
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
-#include "popups/shop/RewardFlight.h"
 #include "popups/shop/RewardSlotControl.h"
+#include "screens/RewardFlight.h"
 #include "ui/effect/CNSpineEffect.h"
 
 namespace pell {
@@ -30,12 +30,11 @@ void RewardBoxResultPopupUI::InitUI() {
 }
 
 void RewardBoxResultPopupUI::SetEnableUI(bool show, unsigned gotchaUID) {
-  // A box that was dismissed while it was still opening has been paid for all the same.
-  if (show) EndOpenEffect();
   PopupUI::SetEnableUI(show);
   if (!show) return;
 
   rewards_.clear();
+  opened_ = false;
   for (const auto& slot : slots_) slot->setVisible(false);
   Node* stage = child("Node_spine_open");
   if (stage) stage->detachChildren();
@@ -44,7 +43,7 @@ void RewardBoxResultPopupUI::SetEnableUI(bool show, unsigned gotchaUID) {
   const GotchaInfo* box = RewardMgr::getInstance().GetGotchaInfo(gotchaUID);
   if (!box) return;
   setText("tap_name", box->name.current());
-  undrawnBox_ = gotchaUID;
+  draw(gotchaUID);
   const EffectId opening = Effect::BoxOpening + box->type;
   const CNSpineEffect::Ptr effect = playEffect(opening, stage);
   if (!effect) return EndOpenEffect();
@@ -52,19 +51,22 @@ void RewardBoxResultPopupUI::SetEnableUI(bool show, unsigned gotchaUID) {
   effect->SetAnimationEndCallBack(whileAlive([this] { EndOpenEffect(); }));
 }
 
-void RewardBoxResultPopupUI::EndOpenEffect() {
-  constexpr float FirstReveal = 0.2f, BetweenReveals = 0.1f;
-  if (!undrawnBox_) return;
-  rewards_ = RewardMgr::getInstance().GetGotchaReward(*std::exchange(undrawnBox_, std::nullopt));
+void RewardBoxResultPopupUI::draw(unsigned gotchaUID) {
+  rewards_ = RewardMgr::getInstance().GetGotchaReward(gotchaUID);
   const int shown = static_cast<int>(std::min(rewards_.size(), slots_.size()));
-  for (int i = 0; i < shown; ++i) {
-    slots_[i]->SetData(&rewards_[i]);
-    after(FirstReveal + BetweenReveals * static_cast<float>(i), [this, i] { SetOpenSlot(i); });
-  }
+  for (int i = 0; i < shown; ++i) slots_[i]->SetData(&rewards_[i]);
   std::for_each(rewards_.begin() + shown, rewards_.end(), RewardSlotControl::credit);
   rewards_.resize(shown);
   centreSlots(shown);
   wallet().UpdateProductList();
+}
+
+void RewardBoxResultPopupUI::EndOpenEffect() {
+  constexpr float FirstReveal = 0.2f, BetweenReveals = 0.1f;
+  if (std::exchange(opened_, true)) return;
+  for (int i = 0; i < std::ssize(rewards_); ++i) {
+    after(FirstReveal + BetweenReveals * static_cast<float>(i), [this, i] { SetOpenSlot(i); });
+  }
 }
 
 // Up to three cards make one row, more make two.
@@ -85,16 +87,12 @@ void RewardBoxResultPopupUI::SetOpenSlot(int index) {
   Node& slot = *slots_[index];
   slot.setVisible(true);
   slot.stopActions();
-  slot.setScale(0.7f);
-  slot.setOpacity(0);
-  slot.run(act::sequence(
-      act::together(act::fadeTo(0.2f, 255), act::scaleTo(0.3f, 1.2f).eased(ease::cubicInOut)),
-      act::scaleTo(0.2f, 1).eased(ease::cubicOut)));
+  swellIn(slot);
 }
 
 void RewardBoxResultPopupUI::GetMove(int index) {
   constexpr float EndScale = 0.7f;
-  if (index >= std::ssize(rewards_)) return;
+  if (!opened_ || index >= std::ssize(rewards_)) return;
   const RewardInfo& reward = rewards_[index];
   const Point from = slots_[index]->parent()->pointToScene({});
   if (reward.type == RewardType::Gem) {

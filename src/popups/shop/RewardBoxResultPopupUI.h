@@ -1,7 +1,7 @@
-// Opens a box: it bursts, and its cards are drawn, credited and dealt onto the screen.
+// Opens a box: it bursts, and its cards are dealt onto the screen. They are drawn and credited
+// before that, so that they are saved together with the box's price.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "economy/rewards/RewardMgr.h"
@@ -24,13 +24,14 @@ class RewardBoxResultPopupUI : public PrizePopupUI {
  private:
   static constexpr int SlotCount = 6;
 
+  void draw(unsigned gotchaUID);
   void centreSlots(int count);
   void SetOpenSlot(int index);
   void GetMove(int index) override;
 
   std::vector<std::shared_ptr<RewardSlotControl>> slots_;
-  std::optional<unsigned> undrawnBox_;
-  std::vector<RewardInfo> rewards_;
+  std::vector<RewardInfo> rewards_;  // those in the slots
+  bool opened_ = false;
 };
 
 }  // namespace pell

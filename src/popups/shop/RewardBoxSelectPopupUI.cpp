@@ -11,7 +11,8 @@
 #include "economy/themes/PellDecoMgr.h"
 #include "engine/system/Preferences.h"
 #include "popups/shop/RewardBoxResultPopupUI.h"
-#include "popups/shop/RewardFlight.h"
+#include "screens/Captions.h"
+#include "screens/RewardFlight.h"
 #include "screens/shop/ShopTexts.h"
 #include "ui/popup/PopupUIMgr.h"
 
@@ -19,8 +20,7 @@ namespace pell {
 using namespace engine;
 
 namespace Text {
-constexpr TextId Gold{20};
-constexpr TextId Cash{21};
+constexpr TextId GoldName{20};
 constexpr TextId InsideSuffix{117};
 constexpr TextId GiftTitle{6001};
 constexpr TextId SpecialGiftTitle{6002};
@@ -149,12 +149,12 @@ void RewardBoxSelectPopupUI::fill(Node& root) {
                  {"txt_cm", Text::OpenWithVideo}});
   switch (kind_) {
     case GiftKind::Gold:
-      showSum(page, "gold_num1", "num_b", Text::Gold, giftGold(false));
-      showSum(page, "gold_num2", "num_cm", Text::Gold, giftGold(true));
+      showSum(page, "gold_num1", "num_b", Text::GoldName, giftGold(false));
+      showSum(page, "gold_num2", "num_cm", Text::GoldName, giftGold(true));
       break;
     case GiftKind::Cash:
-      showSum(page, "money_num1", "money_b", Text::Cash, giftCash(false));
-      showSum(page, "money_num2", "money_cm", Text::Cash, giftCash(true));
+      showSum(page, "money_num1", "money_b", Text::CashName, giftCash(false));
+      showSum(page, "money_num2", "money_cm", Text::CashName, giftCash(true));
       break;
     case GiftKind::Box:
       page.setTexts({{"box_b", Text::SmallBoxHint},

@@ -32,7 +32,7 @@ void EmployeeSlotControl::UpdateItem(EmployeeData* employee, int index) {
     setSpriteFrameName("counter", fmt::format("counter0{}.png", index + 1));
     return;
   }
-  setText("txt_buff1_0", Text::SwapEmployee);
+  setText("txt_buff1_0", Text::Swap);
   EmployeeView view(layout(), *employee);
   view.showWho();
   view.showBuffSlots();
@@ -74,7 +74,8 @@ void EmployeeChangePopupUI::UpdateEmployeeListItem() {
 }
 
 void EmployeeChangePopupUI::OnChangeSlot(EmployeeData* outgoing) {
-  if (incoming_ && outgoing) swapEmployees(*incoming_, *outgoing);
+  // A rebirth, which is in reach above this popup, may have sent the listed employee home.
+  if (incoming_ && outgoing && outgoing->inField) swapEmployees(*incoming_, *outgoing);
   OnCloseButton();
 }
 

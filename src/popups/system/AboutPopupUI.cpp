@@ -2,12 +2,9 @@
 
 #include "core/util/Strings.h"
 #include "platform/ZQMgr.h"
+#include "screens/Captions.h"
 
 namespace pell {
-
-namespace Text {
-constexpr TextId About{313};
-}
 
 std::string AboutPopupUI::replaceString(std::string text, std::string_view from,
                                         std::string_view to) {

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundMgr.h"
 #include "engine/system/Preferences.h"
+#include "screens/Captions.h"
 
 namespace pell {
 
@@ -13,7 +14,6 @@ constexpr TextId MusicOn{307};
 constexpr TextId EffectsOn{308};
 constexpr TextId MusicOff{311};
 constexpr TextId EffectsOff{312};
-constexpr TextId AboutButton{313};
 }  // namespace Text
 
 void OptionPopupUI::InitUI() {
@@ -35,7 +35,7 @@ void OptionPopupUI::onShow() {
             {"bgm_txt_off", Text::MusicOff},
             {"leader_txt", Text::EffectsOn},
             {"leader_txt_off", Text::EffectsOff},
-            {"about_txt", Text::AboutButton}});
+            {"about_txt", Text::About}});
   SetSoundOption();
 }
 

@@ -2,12 +2,12 @@
 
 #include "economy/MyStorePlayMainMgr.h"
 #include "platform/JavaBridge.h"
+#include "screens/Captions.h"
 
 namespace pell {
 
 namespace Text {
 constexpr TextId PlatformAchievements{25};
-constexpr TextId PlayGames{26};
 constexpr TextId LogOut{300};
 constexpr TextId LogIn{301};
 constexpr TextId Leaderboard{306};

@@ -4,7 +4,6 @@
 
 #include "core/util/Format.h"
 #include "economy/MyStorePlayMainMgr.h"
-#include "ui/popup/PopupUIMgr.h"
 
 namespace pell {
 
@@ -27,9 +26,6 @@ void ADOfflineRewardPopupUI::onShow() {
             {"txt_get", Text::CollectOnce},
             {"txt_doubleget", Text::CollectDouble}});
   setText("txtNum", money2String(wallet().offlineGem));
-  // It is shown without being requested, so it has to ask for the back key.
-  PopupUIMgr& popups = PopupUIMgr::getInstance();
-  if (!popups.current()) popups.GetPopupUI(Popup::ADOfflineReward);
 }
 
 void ADOfflineRewardPopupUI::OnGetButton() {

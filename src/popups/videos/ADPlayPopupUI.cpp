@@ -2,7 +2,7 @@
 
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/stores/PellStoreMgr.h"
-#include "popups/videos/VideoTexts.h"
+#include "screens/Captions.h"
 
 namespace pell {
 

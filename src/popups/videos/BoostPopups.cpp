@@ -9,7 +9,7 @@
 #include "economy/rewards/RewardMgr.h"
 #include "economy/shop/ShopMgr.h"
 #include "engine/system/Preferences.h"
-#include "popups/videos/VideoTexts.h"
+#include "screens/Captions.h"
 #include "ui/popup/PopupUIMgr.h"
 
 namespace pell {
@@ -17,10 +17,7 @@ using engine::preferences;
 
 namespace Text {
 constexpr TextId Ticket{23};
-constexpr TextId TicketsLeft{105};
 constexpr TextId FreeToday{121};
-constexpr TextId AutoDisplay{3003};
-constexpr TextId GemBuff{3004};
 constexpr TextId SecondsOfRestocking{10001};
 constexpr TextId NextLevelLasts{10002};
 constexpr TextId SecondsLonger{10003};
@@ -53,7 +50,7 @@ void BoostPopupUI::onShow() {
   setText("tap_name_0", fmt::format("{}/{}", mine.playCount, level->needADPlayCnt));
   setProgress("LoadingBar_3", mine.playCount, level->needADPlayCnt);
   setText("txt_ad", mine.tickets > 0 ? fmt::format("{} {}{}", localized(Text::Ticket), mine.tickets,
-                                                   localized(Text::TicketsLeft))
+                                                   localized(Text::ItemsOwned))
                                      : localized(Text::WatchVideo));
   describe(*level);
 }

@@ -7,12 +7,10 @@
 #include "screens/play/CFramePlay.h"
 #include "screens/play/GuideKeys.h"
 #include "ui/effect/CNSpineEffect.h"
-#include "world/CGameMgr.h"
+#include "world/StoreBuilder.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
-#include "world/goods/CGoodsMgr.h"
 #include "world/ground/CGroundMgr.h"
-#include "world/modes/CModePlay.h"
 
 namespace pell {
 using namespace engine;
@@ -28,13 +26,6 @@ constexpr Point FlightStart{-282, 635};
 constexpr Point FlightEnd{0, 985};
 constexpr float CameraSeconds = 0.5f;
 constexpr float BalloonDelay = 0.5f;
-
-void grow(CDeco& deco) {
-  deco.setScale(0.7f);
-  deco.run(act::sequence(
-      act::together(act::fadeTo(0.2f, 255), act::scaleTo(0.3f, 1.2f).eased(ease::cubicInOut)),
-      act::scaleTo(0.2f, 1).eased(ease::cubicOut)));
-}
 
 void drop(CDeco& deco, std::function<void()> onLanding) {
   constexpr float Height = 50;
@@ -81,7 +72,7 @@ void DecoPlacement::OnDecoBuildMoveEnd() const {
   if (quest_->appear == AppearKind::Drop) {
     drop(*deco, [deco] { OnInstalledEffect(*deco); });
   } else {
-    grow(*deco);
+    swellIn(*deco);
   }
   if (deco->isGoodsType()) {
     deco->after(BalloonDelay,
@@ -95,9 +86,7 @@ void DecoPlacement::OnShowBalloon(CDeco& stand, int category) {
   const ProductData* product = PellProductMgr::getInstance().GetDisplayProductData(category);
   if (!product) return;
   if (product->stock <= 0) return stand.ShowBalloon(BalloonLook::Empty);
-  const DataGoods* goods = CGoodsMgr::getInstance().getData(product->info->UID);
-  CModePlay* play = CGameMgr::getInstance().playMode();
-  if (goods && play) play->StartDisplay(product->info->UID, goods->type);
+  fillStands(product->info->UID);
 }
 
 }  // namespace pell

@@ -6,6 +6,7 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/themes/DecoThemaInfo.h"
+#include "screens/Captions.h"
 #include "screens/products/ProductView.h"
 #include "ui/effect/CNSpineEffect.h"
 
@@ -28,8 +29,6 @@ constexpr Size ItemSize{600, 1100};
 constexpr float CentreHeight = 445;
 constexpr int Slots = 6;
 
-std::string inSlot(std::string_view part, int slot) { return fmt::format("{}{}", part, slot + 1); }
-
 std::string digitPicture(unsigned digit) { return fmt::format("num2_{}.png", digit % 10); }
 
 }  // namespace
@@ -37,9 +36,9 @@ std::string digitPicture(unsigned digit) { return fmt::format("num2_{}.png", dig
 void ThemaCollectTableCellUI::Init(ListView& list) {
   loadRowLayout("GUI/Deco/2_deco_theme_view_list.csb", CentreHeight);
   for (int slot = 0; slot < Slots; ++slot) {
-    playEffect(Effect::ProductLock, child(inSlot("spine_lock", slot)));
-    setNodeVisible(inSlot("spine_lock", slot), false);
-    setNodeVisible(inSlot("Node_goods", slot), false);
+    playEffect(Effect::ProductLock, child(slotName("spine_lock", slot)));
+    setNodeVisible(slotName("spine_lock", slot), false);
+    setNodeVisible(slotName("Node_goods", slot), false);
   }
   insertInto(list, ItemSize, 0);
 }
@@ -54,21 +53,21 @@ void ThemaCollectTableCellUI::UpdateItem(const DecoThemaInfo& theme, int index) 
   const bool locked = wallet().themaUID < theme.UID;
   locked ? play(Look::Locked, "spine_thema_close") : play(Look::Open, "spine_thema_idle");
   for (int slot = 0; const unsigned product : products()) {
-    setNodeVisible(inSlot("spine_lock", slot), locked);
+    setNodeVisible(slotName("spine_lock", slot), locked);
     showProduct(slot++, product);
   }
 }
 
 void ThemaCollectTableCellUI::showProduct(int slot, unsigned productUID) {
   const ProductData asFound{.info = PellProductMgr::getInstance().GetProductInfo(productUID)};
-  Node* tile = child(inSlot("Node_goods", slot));
+  Node* tile = child(slotName("Node_goods", slot));
   if (!tile || !asFound.info) return;
   tile->setVisible(true);
-  const ProductParts parts{.icon = inSlot("goods_deck", slot),
-                           .rarity = inSlot("icon_grade", slot),
-                           .stars = inSlot("star", slot) + "_",
-                           .name = inSlot("goods_name", slot),
-                           .level = inSlot("lv_num", slot)};
+  const ProductParts parts{.icon = slotName("goods_deck", slot),
+                           .rarity = slotName("icon_grade", slot),
+                           .stars = slotName("star", slot, "_"),
+                           .name = slotName("goods_name", slot),
+                           .level = slotName("lv_num", slot)};
   ProductView(*tile, asFound, parts).showTile().showNameAndLevel();
 }
 
@@ -82,8 +81,8 @@ void ThemaCollectTableCellUI::UnlockEffect() {
 }
 
 void ThemaCollectTableCellUI::UnlockProduct(int slot) {
-  setNodeVisible(inSlot("spine_lock", slot), false);
-  playEffect(Effect::ProductUnlocked, child(inSlot("spine_open", slot)));
+  setNodeVisible(slotName("spine_lock", slot), false);
+  playEffect(Effect::ProductUnlocked, child(slotName("spine_open", slot)));
 }
 
 void ThemaCollectTableCellUI::play(Look look, Name anchor) {

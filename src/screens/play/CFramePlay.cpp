@@ -48,9 +48,10 @@ bool CFramePlay::init() {
   CGameMgr::getInstance().attachTo(*this);
   PopupUIMgr::getInstance().Init(*this);
   buildHud();
+  registerWithEconomy();
+  createPanels();
   SetText();
   UpdateRegularGuestInfo();
-  registerWithEconomy();
   SetMenu(Tab::Decorate);
 
   OnUpdateMyInfo(0);
@@ -126,8 +127,7 @@ void CFramePlay::update(float seconds) {
   hud_->buttons.update(seconds);
   // The first check waits for the intro, but no longer.
   const float offlinePeriod = introEnded_ ? 1 : std::numeric_limits<float>::infinity();
-  if (offlineTicker_.reaches(seconds, offlinePeriod) && wallet().offlineGem > 0 &&
-      offlineRewardUI_) {
+  if (offlineTicker_.reaches(seconds, offlinePeriod) && wallet().offlineGem > 0) {
     offlineRewardUI_->SetEnableUI(true);
   }
 }
@@ -139,8 +139,8 @@ void CFramePlay::OnUpdateMyInfo(double gain) {
   hud_->wallet.showOtherCurrencies();
   hud_->stage.showIncome();
   if (!wallet().stageQuestRunning) hud_->stage.showThemeProgress();
-  if (decoUI_) decoUI_->UpdateDecoInfo();
-  if (employeeUI_) employeeUI_->UpdateEmployeeList();
+  decoUI_->UpdateDecoInfo();
+  employeeUI_->UpdateEmployeeList();
 }
 
 void CFramePlay::SetText() {
@@ -148,6 +148,7 @@ void CFramePlay::SetText() {
   hud_->autoDeco.showLabels();
   hud_->buffs.showLabel();
   hud_->tabs.showTitles();
+  if (tab_) showOnly(*tab_);  // a panel words itself as it is shown
   OnUpdateMyInfo(0);
 }
 

@@ -29,16 +29,12 @@ void CFramePlay::unlockEarnedTabs() {
 }
 
 void CFramePlay::startIntro() {
-  if (auto* intro = showPopup<IntroPopupUI>(Popup::Intro)) {
-    intro->SetEndCallBack([this] { OnIntroEnd(); });
-  } else {
-    OnIntroEnd();
-  }
+  showPopup<IntroPopupUI>(Popup::Intro)->SetEndCallBack([this] { OnIntroEnd(); });
   PopupUIMgr::getInstance().clearCurrent();
 }
 
 void CFramePlay::OnIntroEnd() {
-  if (takeGuide(Guide::AfterIntro) && decoUI_) {
+  if (takeGuide(Guide::AfterIntro)) {
     decoUI_->ShowGuideUI();
     armGuides(ArmDelayAfterIntro);
   }
@@ -47,31 +43,25 @@ void CFramePlay::OnIntroEnd() {
 }
 
 void CFramePlay::ShowDecoGuide() {
-  if (!decoUI_) return;
   decoUI_->ShowGuideUI();
   armGuides(ArmDelay);
 }
 
 void CFramePlay::ShowProductDisplayGuide() {
-  if (productUI_) {
-    productUI_->ShowDisplayGuideUI();
-    armGuides(ArmDelay);
-  }
+  productUI_->ShowDisplayGuideUI();
+  armGuides(ArmDelay);
   preferences().setInteger(ProductsUnlocked, 1);
   unlockEarnedTabs();
 }
 
 void CFramePlay::ShowProductLevelupGuide() {
-  if (!productUI_) return;
   productUI_->ShowLevelUpGuideUI();
   armGuides(ArmDelay);
 }
 
 void CFramePlay::ShowStoreLevelUpGuide() {
-  if (storeUI_) {
-    storeUI_->ShowGuideUI();
-    armGuides(ArmDelay);
-  }
+  storeUI_->ShowGuideUI();
+  armGuides(ArmDelay);
   preferences().setInteger(AllUnlocked, 1);
   unlockEarnedTabs();
 }
@@ -87,9 +77,9 @@ void CFramePlay::armGuides(float delay) {
 
 void CFramePlay::OnForegroundButton() {
   if (!std::exchange(guidesArmed_, false)) return;
-  if (productUI_) productUI_->DisableGuideUI();
-  if (storeUI_) storeUI_->DisableGuideUI();
-  if (decoUI_) decoUI_->DisableGuideUI();
+  productUI_->DisableGuideUI();
+  storeUI_->DisableGuideUI();
+  decoUI_->DisableGuideUI();
   for (const auto& hand : hands_) hand->setVisible(false);
 }
 

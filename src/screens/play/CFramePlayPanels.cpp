@@ -27,34 +27,23 @@ std::shared_ptr<Panel> buildPanel(Node& frame, Point anchor, int layoutZ = 1, in
   return panel;
 }
 
-DecoTableCellUI* activeRowOf(const std::shared_ptr<PellDecoUI>& panel) {
-  return panel ? panel->GetCurrentDecoTableCellUI() : nullptr;
-}
-
 }  // namespace
 
 void CFramePlay::SetMenu(Tab tab) {
-  if (tab == tab_) return;
-  if (!tab_) createPanels();
-  showOnly(tab);
+  if (tab != tab_) showOnly(tab);
 }
 
 void CFramePlay::createPanels() {
-  [[maybe_unused]] const CGameShare& share = CGameShare::getInstance();
+  const CGameShare& share = CGameShare::getInstance();
   storeUI_ = buildPanel<PellStoreUI>(*this, share.bottom);
-
   decoUI_ = buildPanel<PellDecoUI>(*this, share.bottom);
-
   productUI_ = buildPanel<PellProductUI>(*this, share.bottom);
-
   employeeUI_ = buildPanel<PellEmployeeUI>(*this, share.bottom);
-
   guestUI_ = buildPanel<PellGuestUI>(*this, share.bottom);
-
   shopUI_ = buildPanel<ShopUI>(*this, share.top, ShopZ, ShopZ);
 
   offlineRewardUI_ = PopupUIMgr::getInstance().GetPopupUI(Popup::ADOfflineReward);
-  if (offlineRewardUI_) offlineRewardUI_->SetEnableUI(false);
+  offlineRewardUI_->SetEnableUI(false);
 }
 
 void CFramePlay::showOnly(Tab tab) {
@@ -62,20 +51,17 @@ void CFramePlay::showOnly(Tab tab) {
   hud_->tabs.highlight(tab);
   const std::array<CGameUI*, 6> panels{decoUI_.get(),     productUI_.get(), storeUI_.get(),
                                        employeeUI_.get(), guestUI_.get(),   shopUI_.get()};
-  for (CGameUI* panel : panels) {
-    if (panel) panel->SetEnableUI(false);
-  }
-  if (CGameUI* panel = panels[static_cast<std::size_t>(tab)]) panel->SetEnableUI(true);
+  for (CGameUI* panel : panels) panel->SetEnableUI(false);
+  panels[static_cast<std::size_t>(tab)]->SetEnableUI(true);
 }
 
 void CFramePlay::OnProductSelectedUI(int category) {
   showOnly(Tab::Products);
-  if (productUI_) productUI_->SetCategory(category);
+  productUI_->SetCategory(category);
 }
 
 void CFramePlay::OnProductMgrUI() {
   showOnly(Tab::Products);
-  if (!productUI_) return;
   productUI_->SetTabMenu(1);
   productUI_->SetCategoryMenu(0);
 }
@@ -88,80 +74,56 @@ void CFramePlay::ShowThemaCollectUI(bool show) {
   collectionUI_->SetEnableUI(show);
 }
 
-void CFramePlay::UpdateShopUI() {
-  if (shopUI_) shopUI_->SetEnableUI(true);
-}
+void CFramePlay::UpdateShopUI() { shopUI_->SetEnableUI(true); }
 
-void CFramePlay::DisableProductNoticeUI() {
-  if (productUI_) productUI_->DisableNoticeUI();
-}
+void CFramePlay::DisableProductNoticeUI() { productUI_->DisableNoticeUI(); }
 
-void CFramePlay::UpdateGuestInfo() {
-  if (guestUI_) guestUI_->UpdateGuestInfo();
-}
+void CFramePlay::UpdateGuestInfo() { guestUI_->UpdateGuestInfo(); }
 
-void CFramePlay::UpdateGuestList() {
-  if (guestUI_) guestUI_->UpdateGuestList();
-}
+void CFramePlay::UpdateGuestList() { guestUI_->UpdateGuestList(); }
 
-void CFramePlay::UpdateDecoList() {
-  if (decoUI_) decoUI_->UpdateDecoList();
-}
+void CFramePlay::UpdateDecoList() { decoUI_->UpdateDecoList(); }
 
-void CFramePlay::UpdateDecoListItem() {
-  if (decoUI_) decoUI_->UpdateDecoListItem();
-}
+void CFramePlay::UpdateDecoListItem() { decoUI_->UpdateDecoListItem(); }
 
-void CFramePlay::UpdateDisplayProductListItem() {
-  if (productUI_) productUI_->UpdateDisplayProductListItem();
-}
+void CFramePlay::UpdateDisplayProductListItem() { productUI_->UpdateDisplayProductListItem(); }
 
-void CFramePlay::StartStoreBUff() {
-  if (storeUI_) storeUI_->StartStoreBuff();
-}
+void CFramePlay::StartStoreBUff() { storeUI_->StartStoreBuff(); }
 
-void CFramePlay::ShowStoreAD(bool show) {
-  if (storeUI_) storeUI_->ShowStoreAD(show);
-}
+void CFramePlay::ShowStoreAD(bool show) { storeUI_->ShowStoreAD(show); }
 
 void CFramePlay::StartAutoDisplay() {
-  if (productUI_ && !productUI_->visible()) UpdateDisplayProductListItem();
+  if (!productUI_->visible()) UpdateDisplayProductListItem();
   hud_->buttons.showAutoDisplayRunning(true);
 }
 
 void CFramePlay::OnUpdatePellStore() {
-  if (storeUI_) storeUI_->UpdateStore();
+  storeUI_->UpdateStore();
   UpdateDecoList();
   hud_->tabs.showNotices();
 }
 
-void CFramePlay::OnUpdateProductList() {
-  if (productUI_) productUI_->UpdateProductList();
-}
+void CFramePlay::OnUpdateProductList() { productUI_->UpdateProductList(); }
 
-void CFramePlay::OnUpdateEmployeeInfo() {
-  if (employeeUI_) employeeUI_->UpdateEmployeeInfo();
-}
+void CFramePlay::OnUpdateEmployeeInfo() { employeeUI_->UpdateEmployeeInfo(); }
 
-void CFramePlay::OnUpdateEmployeeList() {
-  if (employeeUI_) employeeUI_->UpdateEmployeeListItem();
-}
+void CFramePlay::OnUpdateEmployeeList() { employeeUI_->UpdateEmployeeListItem(); }
 
 DecoQuestData* CFramePlay::currentDecoQuest() {
-  const DecoTableCellUI* row = activeRowOf(decoUI_);
+  const DecoTableCellUI* row = decoUI_->GetCurrentDecoTableCellUI();
   return row ? row->quest() : nullptr;
 }
 
 void CFramePlay::StartAutoBuild() {
-  if (DecoTableCellUI* row = activeRowOf(decoUI_)) row->StartAutoBuild();
+  if (DecoTableCellUI* row = decoUI_->GetCurrentDecoTableCellUI()) row->StartAutoBuild();
 }
 
 void CFramePlay::StartAutoInstall() {
-  if (DecoTableCellUI* row = activeRowOf(decoUI_)) row->StartAutoInstall();
+  if (DecoTableCellUI* row = decoUI_->GetCurrentDecoTableCellUI()) row->StartAutoInstall();
 }
 
 void CFramePlay::StartAutoQuest() {
-  if (DecoTableCellUI* row = activeRowOf(decoUI_)) row->StartAutoQuest();
+  if (DecoTableCellUI* row = decoUI_->GetCurrentDecoTableCellUI()) row->StartAutoQuest();
 }
 
 }  // namespace pell

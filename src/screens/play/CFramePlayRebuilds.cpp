@@ -78,7 +78,8 @@ void CFramePlay::rebuildTheStore() {
   hud_->autoDeco.showIfEarned();
   // The new store may have other clerks at its counters.
   SetActiveBuffEmployeeUI();
-  SetEmployeeBuffUI(false);
+  SetEmployeeBuffUI(isBuffPanelExpanded());
+  if (tab_ == Tab::Shop) UpdateShopUI();  // its prices and offers go by the theme
 }
 
 }  // namespace pell

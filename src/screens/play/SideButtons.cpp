@@ -18,14 +18,8 @@
 namespace pell {
 
 namespace Text {
-constexpr TextId PlayGames{26};
-constexpr TextId AutoDisplay{3003};
-constexpr TextId GemBuff{3004};
 constexpr TextId CallRegulars{5001};
 constexpr TextId RegularsComing{5002};
-constexpr TextId Achievements{7201};
-constexpr TextId VideoAchievements{7202};
-constexpr TextId SignIn{7204};
 }  // namespace Text
 
 namespace Effect {

@@ -38,7 +38,6 @@ void StageBar::showThemeProgress() {
 
 void StageBar::startQuest(const DecoQuestInfo& quest) {
   setNodeVisible("Node_quest", true);
-  setText("name", quest.name);
   showQuest(quest, 0, quest.timeLimit);
 }
 
@@ -49,6 +48,7 @@ void StageBar::showQuestProgress() {
 }
 
 void StageBar::showQuest(const DecoQuestInfo& quest, double takings, int secondsLeft) {
+  setText("name", quest.name);
   setText("loading_num",
           money2String(std::min(takings, quest.goalGold)) + "/" + money2String(quest.goalGold));
   setProgress("loading", takings, quest.goalGold);

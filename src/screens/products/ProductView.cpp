@@ -5,6 +5,7 @@
 #include "core/util/Format.h"
 #include "core/util/Numbers.h"
 #include "economy/products/PellProductMgr.h"
+#include "screens/Captions.h"
 
 namespace pell {
 
@@ -18,7 +19,7 @@ ProductView& ProductView::showTile() {
 
 ProductView& ProductView::showNameAndLevel() {
   setText(parts_.name, product_.info->name.current());
-  setText(parts_.level, levelText(product_));
+  setText(parts_.level, levelText(product_.level));
   return *this;
 }
 
@@ -34,7 +35,5 @@ ProductView& ProductView::showExp(std::string_view prefix) {
   }
   return *this;
 }
-
-std::string levelText(const ProductData& product) { return "Lv." + money2String(product.level); }
 
 }  // namespace pell

@@ -35,7 +35,4 @@ class ProductView : public LayoutView {
   ProductParts parts_;
 };
 
-// "Lv.1.2A"
-std::string levelText(const ProductData& product);
-
 }  // namespace pell

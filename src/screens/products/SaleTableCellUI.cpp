@@ -11,9 +11,7 @@
 #include "screens/play/GuideKeys.h"
 #include "screens/products/ProductTexts.h"
 #include "ui/popup/PopupUIMgr.h"
-#include "world/CGameMgr.h"
-#include "world/goods/CGoodsMgr.h"
-#include "world/modes/CModePlay.h"
+#include "world/StoreBuilder.h"
 
 namespace pell {
 
@@ -26,12 +24,6 @@ namespace {
 int capacityOf(const ProductData& product) {
   const double stands = PellDecoMgr::getInstance().GetDisplayDecoCount(product.info->category);
   return saturate(stands * product.displayMaxCount());
-}
-
-void fillStands(unsigned productUID) {
-  CModePlay* mode = CGameMgr::getInstance().playMode();
-  const DataGoods* goods = CGoodsMgr::getInstance().getData(productUID);
-  if (mode && goods) mode->StartDisplay(productUID, goods->type);
 }
 
 }  // namespace

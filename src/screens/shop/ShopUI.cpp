@@ -11,6 +11,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "platform/ZQMgr.h"
 #include "popups/shop/RewardBoxResultPopupUI.h"
+#include "screens/Captions.h"
 #include "screens/products/ProductView.h"
 #include "screens/shop/ShopTexts.h"
 #include "ui/popup/PopupUIMgr.h"
@@ -20,7 +21,6 @@ using fmt::format;
 
 namespace Text {
 constexpr TextId CurrencySuffix{22};
-constexpr TextId BoxesOwned{105};
 constexpr TextId PackageBought{6020};
 constexpr TextId ShopTitle{6100};
 constexpr TextId PackageSection{6101};
@@ -147,7 +147,7 @@ void ShopUI::showBox(int index, const ShopInfo& row) {
   setText(format("box_txt{}_3", n), boxRaritiesText(index));
   const int owned = ownedBoxes(index);
   const std::string label = format("box_txt_price{}", n);
-  owned > 0 ? showPrice(*this, label, format("{}{}", owned, localized(Text::BoxesOwned)), true)
+  owned > 0 ? showPrice(*this, label, format("{}{}", owned, localized(Text::ItemsOwned)), true)
             : showCashPrice(label, priceOf(*box));
   setNodeVisible(format("box_cash{}", n), owned <= 0);
 }

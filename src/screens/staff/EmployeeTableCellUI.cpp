@@ -71,7 +71,7 @@ void EmployeeTableCellUI::UpdateItem(EmployeeData* employee) {
   employee_ = employee;
   setTexts({{"levelup_txt", Text::LevelUpEmployee},
             {"possible_txt", Text::PlaceEmployee},
-            {"change_txt", Text::SwapEmployee},
+            {"change_txt", Text::Swap},
             {"buy_txt", Text::Hire},
             {"buy_txt2", Text::LookingForWork},
             {"maxlevel_txt", Text::EmployeeMaxed}});

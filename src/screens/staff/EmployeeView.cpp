@@ -51,8 +51,4 @@ std::string buffValueText(const EmployeeData& employee, int buff) {
   return info ? buffValueText(info->form, employee.buffValue(buff)) : "";
 }
 
-std::string slotName(std::string_view prefix, int buff, std::string_view suffix) {
-  return fmt::format("{}{}{}", prefix, buff + 1, suffix);
-}
-
 }  // namespace pell

@@ -1,6 +1,7 @@
 // Fills the parts that show an employee, in whichever row or popup they stand.
 #pragma once
 
+#include "screens/Captions.h"
 #include "ui/base/LayoutAccess.h"
 
 namespace pell {
@@ -10,7 +11,6 @@ struct EmployeeData;
 namespace Text {
 constexpr TextId LevelUpEmployee{104};
 constexpr TextId PlaceEmployee{4011};
-constexpr TextId SwapEmployee{5034};
 }  // namespace Text
 
 class EmployeeView : public LayoutView {
@@ -30,8 +30,5 @@ class EmployeeView : public LayoutView {
 // Buffs count from 0. Both are empty for a buff that the employee lacks.
 std::string buffIconOf(const EmployeeData& employee, int buff);
 std::string buffValueText(const EmployeeData& employee, int buff);
-
-// The name of a node of a buff's slot: "lock" and buff 0 give "lock1".
-std::string slotName(std::string_view prefix, int buff, std::string_view suffix = {});
 
 }  // namespace pell

@@ -11,7 +11,8 @@
 #include "engine/widgets/LoadingBar.h"
 #include "platform/ZQMgr.h"
 #include "popups/videos/ADPlayPopupUI.h"
-#include "screens/FlyEffects.h"
+#include "screens/Captions.h"
+#include "screens/RewardFlight.h"
 #include "screens/stores/PellStoreUI.h"
 #include "ui/effect/CNSpineEffect.h"
 #include "ui/popup/PopupUIMgr.h"
@@ -42,8 +43,6 @@ constexpr std::pair<std::string_view, EffectId> SpeedUpEffects[] = {
     {"Node_speedup_spine_out", Effect::RushRim},
     {"Node_roof_spine", Effect::RushLights},
 };
-
-std::string levelText(double level) { return "Lv." + money2String(level); }
 
 }  // namespace
 
@@ -226,7 +225,6 @@ void StoreTableCellUI::update(float seconds) {
 // From the store's till to the wallet, if the row is in view.
 void StoreTableCellUI::flyGem() {
   constexpr float TopMargin = 30;
-  constexpr float LandingScale = 0.5f;
   constexpr int FirstTag = 1000;
   constexpr int FlightZ = 5;
   const auto view = list();
@@ -235,10 +233,7 @@ void StoreTableCellUI::flyGem() {
 
   const CGameShare& share = CGameShare::getInstance();
   const Point till = share.bottom + Point{-190, height + 150} * share.uiScale;
-  const Point counter = share.top + Point{-92, -43} * share.uiScale;
-  GetRewardMoveEffectUI::CreateEffect("jewel_big2.png", till, counter, LandingScale, {},
-                                      FirstTag + index_)
-      ->launch(FlightZ);
+  RewardFlight{"jewel_big2.png", To::Gems}.launch(till, FlightZ, FirstTag + index_);
 }
 
 }  // namespace pell
