@@ -61,19 +61,25 @@ void measureFrames() {
   play(game, 1);
 
   // A tab's first opening is its slowest: none of its pictures and letters have been drawn yet.
-  double slowestSwitch = 0;
   std::pair<double, int> busiest;
-  for (int tab = Tabs; tab >= 1; --tab) {
-    slowestSwitch = std::max(slowestSwitch, openTab(game, tab));
-    busiest = std::max(busiest, {bench::quantile(play(game, 1).costs, 0.5), tab});
-  }
+  const auto slowestOfARound = [&] {
+    double slowest = 0;
+    for (int tab = Tabs; tab >= 1; --tab) {
+      slowest = std::max(slowest, openTab(game, tab));
+      busiest = std::max(busiest, {bench::quantile(play(game, 1).costs, 0.5), tab});
+    }
+    return slowest;
+  };
+  const double slowestFirstSwitch = slowestOfARound();
+  const double slowestLaterSwitch = slowestOfARound();
   openTab(game, busiest.second);
   const Frames frames = play(game, MeasuredSeconds);
 
   bench::report("frame_cpu_ms", bench::quantile(frames.costs, 0.5));
   bench::report("frame_cpu_p999_ms", bench::quantile(frames.costs, 0.999));
   bench::report("draw_calls", frames.mostDrawCalls);
-  bench::report("tab_switch_ms", slowestSwitch);
+  bench::report("tab_switch_ms", slowestFirstSwitch);
+  bench::report("tab_switch_again_ms", slowestLaterSwitch);
   bench::report("rss_mb", peakMegabytes());
 }
 

@@ -28,16 +28,15 @@ bool sound(const Entry& entry, std::uintmax_t fileSize) {
          std::uintmax_t{entry.offset} + entry.bytes <= fileSize;
 }
 
-std::optional<Bitmap> decode(const std::string& path, const Entry& entry) {
+bool decode(const std::string& path, const Entry& entry, std::span<Color> pixels) {
   std::string packed(entry.bytes, '\0');
   std::ifstream(path, std::ios::binary).seekg(entry.offset).read(packed.data(), entry.bytes);
-  Bitmap bitmap = Bitmap::filled(entry.width, entry.height, White);
-  const std::size_t bytes = bitmap.pixels.size() * sizeof(Color);
-  if (ZSTD_decompress(bitmap.pixels.data(), bytes, packed.data(), packed.size()) == bytes) {
-    return bitmap;
+  const std::size_t bytes = pixels.size_bytes();
+  if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) == bytes) {
+    return true;
   }
   recordMiss("texture", path);
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace
@@ -54,8 +53,9 @@ PixelPack::PixelPack(const std::string& imageFile) {
 
   for (Entry entry; header.entries-- > 0 && read(file, entry) && sound(entry, fileSize);) {
     textures_[{float(entry.x), float(entry.y), float(entry.width), float(entry.height)}] =
-        std::make_shared<Texture>(entry.width, entry.height,
-                                  [path, entry] { return decode(*path, entry); });
+        std::make_shared<Texture>(
+            entry.width, entry.height,
+            [path, entry](std::span<Color> pixels) { return decode(*path, entry, pixels); });
   }
 }
 

@@ -10,12 +10,13 @@ namespace {
 
 constexpr int BlockSide = 1024;
 constexpr int Columns = 4;
-constexpr int Rows = 3;  // 48 MB in all
+constexpr int Rows = 4;  // 64 MB in all
 constexpr int Width = Columns * BlockSide;
 constexpr int Height = Rows * BlockSide;
 // A tenant's edge pixels are repeated around it, so that filtering never reads a neighbour.
 constexpr int Border = 1;
 constexpr std::uint64_t FramesInUse = 60;                 // longer than a walk cycle
+constexpr int SpareBlocks = 3;  // room for a tab or a popup that opens
 constexpr int WorthEmptying = BlockSide * BlockSide / 8;  // idle pixels
 
 // Few heights, so that shelves are shared; none wastes more than a fifth of itself.
@@ -24,22 +25,29 @@ int shelfHeightFor(int height) {
   return (height + step - 1) / step * step;
 }
 
-Bitmap bordered(const Bitmap& inner) {
-  Bitmap outer{inner.width + 2 * Border, inner.height + 2 * Border};
-  outer.pixels.reserve(std::size_t(outer.width) * outer.height);
-  for (int y = -Border; y < inner.height + Border; ++y) {
-    const auto row = inner.pixels.begin() + std::clamp(y, 0, inner.height - 1) * inner.width;
-    outer.pixels.insert(outer.pixels.end(), Border, row[0]);
-    outer.pixels.insert(outer.pixels.end(), row, row + inner.width);
-    outer.pixels.insert(outer.pixels.end(), Border, row[inner.width - 1]);
+// Spreads the picture that lies at the end of `all` over the whole of it, from the top down, so
+// that no row is overwritten before it has moved.
+void addBorder(std::span<Color> all, int width, int height) {
+  static_assert(Border == 1);
+  const int pitch = width + 2;
+  const auto picture = all.end() - width * height;
+  for (int y = 0; y < height; ++y) {
+    const auto row = all.begin() + (y + 1) * pitch;
+    std::copy(picture + y * width, picture + (y + 1) * width, row + 1);
+    row[0] = row[1];
+    row[width + 1] = row[width];
   }
-  return outer;
+  std::copy_n(all.begin() + pitch, pitch, all.begin());
+  std::copy_n(all.end() - 2 * pitch, pitch, all.end() - pitch);
 }
 
 }  // namespace
 
 SharedPage::SharedPage(Gpu& gpu)
-    : gpu_(gpu), texture_(std::make_shared<Texture>(Width, Height)), blocks_(Columns * Rows) {}
+    : gpu_(gpu),
+      texture_(std::make_shared<Texture>(Width, Height)),
+      blocks_(Columns * Rows),
+      scratch_(BlockSide * BlockSide) {}
 
 SharedPage::~SharedPage() { std::ranges::for_each(blocks_, empty); }
 
@@ -55,17 +63,19 @@ void SharedPage::admit(Texture& tenant) {
   if (!tenant.decode_ || tenant.broken_ || std::max(width, height) > BlockSide) return;
   if (!texture_->handle(gpu_)) return;
   const std::optional<Spot> spot = reserve(width, height);
-  const std::optional<Bitmap> pixels = spot ? tenant.pixels() : std::nullopt;
-  if (!pixels) return;
+  const int area = tenant.width() * tenant.height();
+  const auto pixels = std::span(scratch_).first(width * height);
+  if (!spot || !tenant.decodeInto(pixels.last(area))) return;
 
-  texture_->write(spot->x, spot->y, bordered(*pixels));
+  addBorder(pixels, tenant.width(), tenant.height());
+  texture_->write(spot->x, spot->y, width, pixels);
   tenant.unload();
   tenant.gpu_ = &gpu_;
   tenant.seat_ = {{float(spot->x + Border) / Width, float(spot->y + Border) / Height},
                   {float(tenant.width()) / Width, float(tenant.height()) / Height},
                   spot->block};
   blocks_[spot->block].tenants.push_back(&tenant);
-  blocks_[spot->block].admittedPixels += tenant.width() * tenant.height();
+  blocks_[spot->block].admittedPixels += area;
 }
 
 std::optional<SharedPage::Spot> SharedPage::reserve(int width, int height) {
@@ -99,8 +109,8 @@ void SharedPage::release(Texture& tenant) {
 // Only between frames, when no batch points into the page. What is still in use is copied again at
 // its next draw, so a block with little to give back is left alone.
 void SharedPage::endFrame() {
-  if (std::ranges::any_of(blocks_, [](const Block& block) { return block.shelves.empty(); }))
-    return;
+  const auto spare = [](const Block& block) { return block.shelves.empty(); };
+  if (std::ranges::count_if(blocks_, spare) >= SpareBlocks) return;
   const auto idle = [this](const Block& block) { return idlePixels(block); };
   Block& idlest = *std::ranges::max_element(blocks_, {}, idle);
   if (idle(idlest) >= WorthEmptying) empty(idlest);

@@ -1,6 +1,6 @@
 // One large texture that pictures and glyphs are copied into when they are first drawn. So only
 // what is on show takes memory, and most of a frame is a single draw call. The page is divided into
-// blocks; when the last one is opened, the one with the most idle pixels is emptied for what comes
+// blocks; when few are left, the one with the most idle pixels is emptied for what comes
 // next.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ class SharedPage {
   Gpu& gpu_;
   std::shared_ptr<Texture> texture_;
   std::vector<Block> blocks_;
+  // Kept from one tenant to the next: fresh memory costs more than decoding into it.
+  std::vector<Color> scratch_;
 };
 
 }  // namespace engine

@@ -31,6 +31,13 @@ struct PngHeader {
   Uint32 height;
 };
 
+// False when the file was unreadable, or has been replaced by one of another size.
+bool copyDecoded(const std::optional<Bitmap>& decoded, std::span<Color> pixels) {
+  if (!decoded || decoded->pixels.size() != pixels.size()) return false;
+  std::ranges::copy(decoded->pixels, pixels.begin());
+  return true;
+}
+
 }  // namespace
 
 Gpu::Gpu(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -68,10 +75,10 @@ std::shared_ptr<Texture> Texture::ofFile(const std::string& path) {
       std::max(width, height) > PngHeader::LongestSide) {
     return nullptr;
   }
-  return std::make_shared<Texture>(width, height, [path] {
-    std::optional<Bitmap> pixels = decode(path);
-    if (!pixels) recordMiss("texture", path);
-    return pixels;
+  return std::make_shared<Texture>(width, height, [path](std::span<Color> pixels) {
+    if (copyDecoded(decode(path), pixels)) return true;
+    recordMiss("texture", path);
+    return false;
   });
 }
 
@@ -94,19 +101,17 @@ SDL_Texture* Texture::handle(Gpu& gpu) {
   return handle_;
 }
 
-std::optional<Bitmap> Texture::pixels() {
-  std::optional<Bitmap> pixels = primed_ ? std::exchange(primed_, std::nullopt) : decode_();
-  broken_ = !pixels || pixels->width != width_ || pixels->height != height_;
-  if (broken_) pixels.reset();
-  return pixels;
+bool Texture::decodeInto(std::span<Color> pixels) {
+  broken_ = !copyDecoded(std::exchange(primed_, std::nullopt), pixels) && !decode_(pixels);
+  return !broken_;
 }
 
 bool Texture::fill(Gpu& gpu) {
   if (render_) return render_(*this, gpu);
   if (!decode_) return true;
-  const std::optional<Bitmap> decoded = pixels();
-  if (decoded) write(0, 0, *decoded);
-  return decoded.has_value();
+  std::vector<Color> pixels(std::size_t(width_) * height_);
+  if (decodeInto(pixels)) write(0, 0, width_, pixels);
+  return !broken_;
 }
 
 void Texture::load(Gpu& gpu) {
@@ -129,9 +134,9 @@ void Texture::unload() {
   std::erase(gpu_->residents_, this);
 }
 
-void Texture::write(int x, int y, const Bitmap& premultiplied) {
-  const SDL_Rect part{x, y, premultiplied.width, premultiplied.height};
-  SDL_UpdateTexture(handle_, &part, premultiplied.pixels.data(), part.w * int(sizeof(Color)));
+void Texture::write(int x, int y, int width, std::span<const Color> pixels) {
+  const SDL_Rect part{x, y, width, int(pixels.size()) / width};
+  SDL_UpdateTexture(handle_, &part, pixels.data(), width * int(sizeof(Color)));
 }
 
 }  // namespace engine

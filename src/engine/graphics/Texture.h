@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,12 @@ class Gpu {
 
 class Texture {
  public:
-  // Each is called whenever the texture has to be put on a card again, and may fail.
-  using Decode = std::function<std::optional<Bitmap>()>;
+  // Each is called whenever the texture has to be put on a card again, and may fail. Decoding
+  // fills in the pixels, row by row from the top left.
+  using Decode = std::function<bool(std::span<Color>)>;
   using Render = std::function<bool(Texture&, Gpu&)>;
 
-  // Without a way to decode them, its pixels are whatever is written to it.
+  // Only the shared page has no way to decode its pixels.
   Texture(int width, int height, Decode decode = {});
   Texture(int width, int height, Render render);
   ~Texture();
@@ -66,14 +68,14 @@ class Texture {
   // Puts the texture on the card by itself if need be; none when it has no pixels.
   SDL_Texture* handle(Gpu& gpu);
   bool resident() const { return handle_ || seat_; }
-  // Replaces a part of a texture that has a handle.
-  void write(int x, int y, const Bitmap& premultiplied);
 
  private:
   friend class Gpu;
   friend class SharedPage;
 
-  std::optional<Bitmap> pixels();
+  bool decodeInto(std::span<Color> pixels);
+  // Replaces a part of a texture that has a handle.
+  void write(int x, int y, int width, std::span<const Color> pixels);
   bool fill(Gpu& gpu);
   void load(Gpu& gpu);
   void unload();

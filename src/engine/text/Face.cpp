@@ -1,6 +1,9 @@
 #include "engine/text/Face.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -27,6 +30,17 @@ bool isBlank(char32_t character) {
   return std::u32string_view(U" \u00a0\u3000").find(character) != std::u32string_view::npos;
 }
 
+// Empty when it can't be read.
+std::span<const std::byte> mapFile(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  const auto size = std::size_t(lseek(file, 0, SEEK_END));
+  const void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+  close(file);
+  if (start == MAP_FAILED) return {};
+  return {static_cast<const std::byte*>(start), size};
+}
+
 }  // namespace
 
 Face::Face() { TTF_Init(); }
@@ -35,12 +49,16 @@ Face::~Face() {
   TTF_CloseFont(ruler_);
   TTF_CloseFont(brush_);
   TTF_Quit();
+  if (!file_.empty()) munmap(const_cast<std::byte*>(file_.data()), file_.size());
 }
 
 std::unique_ptr<Face> Face::open(const std::string& path, int index) {
   std::unique_ptr<Face> face(new Face);
+  const auto file = face->file_ = mapFile(path);
+  if (file.empty()) return nullptr;
   for (TTF_Font** font : {&face->ruler_, &face->brush_}) {
-    *font = TTF_OpenFontIndex(path.c_str(), RulerSize, index);
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
+    *font = TTF_OpenFontIndexRW(stream, SDL_TRUE, RulerSize, index);
     if (!*font) return nullptr;
     TTF_SetFontHinting(*font, TTF_HINTING_NONE);
   }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,8 @@ class Face {
  private:
   Face();
 
-  _TTF_Font* ruler_ = nullptr;  // stays at one large size
+  std::span<const std::byte> file_;  // mapped: read from a stream, each glyph costs several seeks
+  _TTF_Font* ruler_ = nullptr;       // stays at one large size
   _TTF_Font* brush_ = nullptr;
   int brushSize_ = 0;
   std::unordered_map<char32_t, std::optional<float>> advances_;

@@ -87,12 +87,14 @@ Coverage grow(const Coverage& glyph, float radius) {
   return grown;
 }
 
-Bitmap inWhite(const Coverage& glyph) {
-  Bitmap bitmap = Bitmap::filled(glyph.width, glyph.height, White);
-  std::ranges::transform(glyph.values, bitmap.pixels.begin(), [](std::uint8_t level) {
-    return Color{level, level, level, level};
-  });
-  return bitmap;
+TexturePtr inWhite(const Coverage& glyph) {
+  return std::make_shared<Texture>(
+      glyph.width, glyph.height, [levels = glyph.values](std::span<Color> pixels) {
+        std::ranges::transform(levels, pixels.begin(), [](std::uint8_t level) {
+          return Color{level, level, level, level};
+        });
+        return true;
+      });
 }
 
 GlyphCache::Glyph make(const GlyphCache::Key& key) {
@@ -102,11 +104,7 @@ GlyphCache::Glyph make(const GlyphCache::Key& key) {
   const Rect whole{0, 0, float(grown.width), float(grown.height)};
   const float em = float(key.pixelsPerEm);
   return {
-      {.texture =
-           std::make_shared<Texture>(grown.width, grown.height, [grown] { return inWhite(grown); }),
-       .region = whole,
-       .size = whole.size(),
-       .trimmed = whole},
+      {.texture = inWhite(grown), .region = whole, .size = whole.size(), .trimmed = whole},
       {-grown.pen.x / em, (grown.pen.y - whole.height) / em, whole.width / em, whole.height / em}};
 }
 

@@ -123,31 +123,32 @@ TEST_F(DrawingTest, RowsShareDrawCallsButOverlapsKeepTheirOrder) {
 }
 
 TEST_F(DrawingTest, MorePicturesThanThePageHoldsAreAllDrawnAndTheIdleMakeRoom) {
-  constexpr int Count = 60;
-  static constexpr int Pixels = 500;  // the page holds 48 of these
+  constexpr int Count = 70;
+  static constexpr int Pixels = 500;  // the page holds 64 of these
   int decodes = 0;
   const auto show = [&](int first, int count) {
     scene.detachChildren();
     for (int i = 0; i < count; ++i) {
-      const auto texture = std::make_shared<Texture>(Pixels, Pixels, [&decodes, shade = first + i] {
-        ++decodes;
-        return Bitmap::filled(Pixels, Pixels, Color{std::uint8_t(shade), 0, 0});
-      });
-      const Picture picture{texture, {0, 0, Pixels, Pixels}, false, {1, 9}, {0, 0, 1, 9}};
-      place(create<Sprite>(std::make_shared<Picture>(picture)), {float(i), 0});
-    }
-    for (int frame = 0; frame < 75; ++frame) {
-      const Bitmap shot = display->capture();
-      for (int i = 0; i < count; ++i) ASSERT_EQ(shot.at(i, Side - 5).r, first + i) << frame;
-    }
-  };
-  display.emplace();
-  show(1, Count);
-  EXPECT_GT(display->drawCalls(), 1);
-  EXPECT_EQ(decodes, Count);  // what is in use isn't thrown out, only to be decoded again
+      const auto texture = std::make_shared<Texture>(
+          Pixels, Pixels, [&decodes, shade = first + i](std::span<Color> pixels) {
+            ++decodes;
+            std::ranges::fill(pixels, Color{std::uint8_t(shade), 0, 0});
+            return true;
+          });
+    const Picture picture{texture, {0, 0, Pixels, Pixels}, false, {1, 9}, {0, 0, 1, 9}};
+    place(create<Sprite>(std::make_shared<Picture>(picture)), {float(i), 0});
+  } for (int frame = 0; frame < 80; ++frame) {
+    const Bitmap shot = display->capture();
+    for (int i = 0; i < count; ++i) ASSERT_EQ(shot.at(i, Side - 5).r, first + i) << frame;
+  }
+};
+display.emplace();
+show(1, Count);
+EXPECT_GT(display->drawCalls(), 1);
+EXPECT_EQ(decodes, Count);  // what is in use isn't thrown out, only to be decoded again
 
-  show(101, Count / 2);
-  EXPECT_EQ(display->drawCalls(), 1);
+show(101, Count / 2);
+EXPECT_EQ(display->drawCalls(), 1);
 }
 
 TEST_F(DrawingTest, NestedClipsCutPicturesWithoutSqueezingThem) {
@@ -184,6 +185,14 @@ TEST_F(DrawingTest, OpacityCascadesLightAddsAndEdgesHaveNoDarkFringe) {
   EXPECT_NEAR(shot.at(5, 5).b, 127, 2);
   EXPECT_NEAR(shot.at(15, 5).r, 128, 2);
   EXPECT_EQ(shot.at(15, 5).b, 255);
+}
+
+TEST_F(DrawingTest, AStretchedPictureKeepsItsColoursToItsVeryEdge) {
+  place(create<Sprite>("Img/quarters.png"), {}).setSize({Side, Side});
+  const Bitmap shot = Display().capture();
+  constexpr int Last = Side - 1;
+  EXPECT_THAT((std::array{shot.at(0, 0), shot.at(Last, 0), shot.at(0, Last), shot.at(Last, Last)}),
+              ElementsAre(Red, Green, Blue, Yellow));
 }
 
 TEST_F(DrawingTest, NineSliceBordersKeepTheirSize) {

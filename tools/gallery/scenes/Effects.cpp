@@ -16,8 +16,9 @@ constexpr double IntoPlay = 0.35;
 // Those that span a row, a banner or a popup are shrunk into their cell.
 float fittingScale(EffectId uid) {
   const unsigned number = underlying(uid);
-  const bool wide = number == 2000 || number == 3000 || (number >= 2201 && number <= 2204) ||
-                    number == 4001 || number == 4002 || number >= 6000;
+  const bool wide = (number >= 1000 && number <= 2000) || number == 3000 ||
+                    (number >= 2201 && number <= 2204) || number == 4001 || number == 4002 ||
+                    number >= 6000;
   return wide ? 0.32f : 1;
 }
 
