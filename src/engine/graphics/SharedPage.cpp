@@ -16,7 +16,7 @@ constexpr int Height = Rows * BlockSide;
 // A tenant's edge pixels are repeated around it, so that filtering never reads a neighbour.
 constexpr int Border = 1;
 constexpr std::uint64_t FramesInUse = 60;                 // longer than a walk cycle
-constexpr int SpareBlocks = 3;  // room for a tab or a popup that opens
+constexpr int SpareBlocks = 3;                            // room for a tab or a popup that opens
 constexpr int WorthEmptying = BlockSide * BlockSide / 8;  // idle pixels
 
 // Few heights, so that shelves are shared; none wastes more than a fifth of itself.

@@ -135,20 +135,21 @@ TEST_F(DrawingTest, MorePicturesThanThePageHoldsAreAllDrawnAndTheIdleMakeRoom) {
             std::ranges::fill(pixels, Color{std::uint8_t(shade), 0, 0});
             return true;
           });
-    const Picture picture{texture, {0, 0, Pixels, Pixels}, false, {1, 9}, {0, 0, 1, 9}};
-    place(create<Sprite>(std::make_shared<Picture>(picture)), {float(i), 0});
-  } for (int frame = 0; frame < 80; ++frame) {
-    const Bitmap shot = display->capture();
-    for (int i = 0; i < count; ++i) ASSERT_EQ(shot.at(i, Side - 5).r, first + i) << frame;
-  }
-};
-display.emplace();
-show(1, Count);
-EXPECT_GT(display->drawCalls(), 1);
-EXPECT_EQ(decodes, Count);  // what is in use isn't thrown out, only to be decoded again
+      const Picture picture{texture, {0, 0, Pixels, Pixels}, false, {1, 9}, {0, 0, 1, 9}};
+      place(create<Sprite>(std::make_shared<Picture>(picture)), {float(i), 0});
+    }
+    for (int frame = 0; frame < 80; ++frame) {
+      const Bitmap shot = display->capture();
+      for (int i = 0; i < count; ++i) ASSERT_EQ(shot.at(i, Side - 5).r, first + i) << frame;
+    }
+  };
+  display.emplace();
+  show(1, Count);
+  EXPECT_GT(display->drawCalls(), 1);
+  EXPECT_EQ(decodes, Count);  // what is in use isn't thrown out, only to be decoded again
 
-show(101, Count / 2);
-EXPECT_EQ(display->drawCalls(), 1);
+  show(101, Count / 2);
+  EXPECT_EQ(display->drawCalls(), 1);
 }
 
 TEST_F(DrawingTest, NestedClipsCutPicturesWithoutSqueezingThem) {
