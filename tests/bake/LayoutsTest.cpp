@@ -35,6 +35,7 @@ LayoutData compile(const std::string& body) {
   content.put("layouts/Shop/panel.xml", "<layout>\n" + body + "</layout>");
   Plan plan(content.path());
   plan.pictures["coin.png"] = {};
+  plan.texts = {12};
   planLayouts(plan);
   EXPECT_THAT(plan.jobs(), ElementsAre(Field(&Job::outputs, ElementsAre("GUI/Shop/panel.csb"))));
   return engine::decodeLayout(plan.jobs().at(0).make().at(0)).value();
@@ -101,6 +102,7 @@ TEST(LayoutCompilerTest, AMistakeIsReportedWithItsFileAndLine) {
       {R"(<node colour="#fff"/>)", "colour"},
       {R"(<frame lable="x"/>)", "lable"},
       {R"(<frame icon="none.png"/>)", "none.png"},
+      {R"(<text text-id="13"/>)", "no text 13"},
       {R"(<text style="huge"/>)", "huge"},
       {R"(<text color="#12345"/>)", "#12345"},
       {R"(<text align="middle"/>)", "left, center, right"},

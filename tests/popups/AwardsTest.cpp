@@ -69,6 +69,6 @@ TEST(Awards, AClaimHandsTheProgressOnUntilTheChainEnds) {
 
   game.back();
   game.tap("Button_achieve");
-  EXPECT_EQ(game.text("achieve_name"), "Earn gold I");
+  EXPECT_EQ(game.text("achieve_name"), "Earn Gold Lv.1");
   EXPECT_EQ(engine::misses(), std::vector<std::string>{});
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "bake/Hash.h"
 #include "bake/notation/Notation.h"
@@ -28,6 +29,7 @@ class Plan {
   // Filled by the recipes, for the ones after them and for the checks.
   std::map<std::string, Value, std::less<>> tables;    // by path, the text tables too
   std::map<std::string, Place, std::less<>> pictures;  // of the sheets, and the image files
+  std::set<int> texts;                                 // the numbered ones
 
   std::vector<Statement> statements(std::string_view kind) const;
 

@@ -102,6 +102,7 @@ void planTexts(Plan& plan) {
     if (text.list().size() != LanguageCount || std::ranges::any_of(text.list(), isBlank)) {
       throw Error(place, "text " + name.text() + " needs ko, en, zh-Hans, zh-Hant and ja");
     }
+    plan.texts.insert(name.integer());
     numbered.emplace_back(Members{{"UID", name.integer()}, {"koreaString", text}}, place);
   }
   std::ranges::sort(numbered, {}, [](const Value& row) { return row["UID"].number(); });

@@ -140,7 +140,7 @@ void Compiler::readOwnAttributes(const Element& element, AttributeReader& read, 
       break;
     case Kind::Text:
       node.text = element.text;
-      node.caption = read.integer("text-id", 0);
+      node.caption = caption(element, read);
       node.style = readTextStyle(read);
       hangBy(node.style.across);
       break;
@@ -177,6 +177,13 @@ std::string Compiler::picture(AttributeReader& read, std::string_view attribute)
     name->fail(fmt::format("there is no picture \"{}\"", name->text));
   }
   return name->text;
+}
+
+int Compiler::caption(const Element& element, AttributeReader& read) const {
+  const int id = read.integer("text-id", 0);
+  if (id != 0 && !plan_.texts.contains(id))
+    throw Error(element.place, fmt::format("there is no text {}", id));
+  return id;
 }
 
 }  // namespace bake::layouts

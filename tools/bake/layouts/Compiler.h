@@ -22,6 +22,7 @@ class Compiler {
   int addNode(const Element& element, int parent);
   void readOwnAttributes(const Element& element, AttributeReader& read, engine::LayoutNode& node);
   std::string picture(AttributeReader& read, std::string_view attribute) const;
+  int caption(const Element& element, AttributeReader& read) const;
 
   // In Motions.cpp.
   void addMotions(const Element& element, AttributeReader& read, int node);

@@ -19,7 +19,8 @@ const Exhibit systemPopups("popup-system", Varies::ByLanguage, [](Studio& studio
     PopupUIMgr::getInstance().current()->SetEnableUI(false);
   };
   beginPlaying(studio);
-  engine::preferences().setText("ZQ_Date_text_about", "Pell Store\\nVersion 1.0.0");
+  engine::preferences().setText("ZQ_Date_text_about",
+                                "Made by the Pell Store team.\\nSee you soon!");
   for (const auto& [id, name] : {std::pair{Popup::Option, "options"},
                                  {Popup::LocalChange, "language"},
                                  {Popup::About, "about"},
