@@ -58,6 +58,7 @@ void Driver::restart(double secondsClosed, const std::function<void()>& beforeLa
 float Driver::step() {
   const float seconds = director().frameInterval();
   game_->runtime().step(seconds);
+  if (watcher_) watcher_(seconds);
   return seconds;
 }
 

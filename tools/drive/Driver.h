@@ -36,6 +36,8 @@ class Driver {
 
   // One frame, as long as the game's frame interval. Returns that length.
   float step();
+  // Has `watcher` told of each frame's length when it has run, whichever call ran it.
+  void afterEachFrame(std::function<void(float)> watcher) { watcher_ = std::move(watcher); }
   void wait(double seconds);
   // Runs frames until `done` holds: false when it still doesn't after `limitSeconds`.
   bool waitUntil(const std::function<bool()>& done, double limitSeconds);
@@ -71,6 +73,7 @@ class Driver {
   engine::RuntimeOptions options_;
   std::optional<DesktopGame> game_;
   std::unique_ptr<engine::Display> display_;
+  std::function<void(float)> watcher_;
 };
 
 }  // namespace pell

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -14,9 +14,17 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Our own, so that nothing else in the folder is taken for one of these files.
+constexpr const char* TemporarySuffix = ".saving";
+
 enum class Outcome { Written, SomeFailed, DiskFull };
 
-std::string temporaryOf(const std::string& path) { return path + ".tmp"; }
+std::string temporaryOf(const std::string& path) { return path + TemporarySuffix; }
+
+// There while a batch is being renamed into place.
+std::string markOf(const std::string& folder) { return folder + "saving.done"; }
 
 // Returns 0 or the error number.
 int writeSynced(const std::string& path, std::string_view content) {
@@ -45,7 +53,8 @@ void syncFolder(const std::string& path) {
 }
 
 // `problem` gets the last failure, in words.
-Outcome replaceFiles(const DiskWriter::Batch& batch, std::string& problem) {
+Outcome replaceFiles(const std::string& folder, const DiskWriter::Batch& batch,
+                     std::string& problem) {
   Outcome outcome = Outcome::Written;
   const auto fail = [&](const std::string& path, int error) {
     problem = fmt::format("cannot write {}: {}", path, std::generic_category().message(error));
@@ -68,16 +77,38 @@ Outcome replaceFiles(const DiskWriter::Batch& batch, std::string& problem) {
     }
   }
 
-  std::set<std::string> folders;
+  const bool marked = staged.size() > 1 && writeSynced(markOf(folder), "") == 0;
+  if (marked) syncFolder(folder);
   for (const auto& path : staged) {
     if (rename(temporaryOf(path).c_str(), path.c_str()) != 0) fail(path, errno);
-    folders.insert(std::filesystem::path(path).parent_path());
   }
-  for (const auto& folder : folders) syncFolder(folder);
+  if (marked) unlink(markOf(folder).c_str());
+  syncFolder(folder);
   return outcome;
 }
 
+// With the mark the temporary files are whole, and the rest of a batch. Without it they are neither.
+void settleInterruptedBatch(const std::string& folder) {
+  std::error_code error;
+  const bool whole = fs::exists(markOf(folder), error);
+  std::vector<fs::path> temporaries;
+  for (fs::directory_iterator file(folder, error); !error && file != end(file);
+       file.increment(error)) {
+    if (file->path().extension() == TemporarySuffix) temporaries.push_back(*file);
+  }
+  for (const fs::path& file : temporaries) {
+    if (whole) fs::rename(file, folder / file.stem(), error);
+    fs::remove(file, error);
+  }
+  if (whole) syncFolder(folder);
+  unlink(markOf(folder).c_str());
+}
+
 }  // namespace
+
+DiskWriter::DiskWriter(std::string folder) : folder_(std::move(folder)) {
+  settleInterruptedBatch(folder_);
+}
 
 DiskWriter::~DiskWriter() { flush(); }
 
@@ -122,9 +153,10 @@ void DiskWriter::work(std::stop_token stop) {
 
     lock.unlock();
     std::string problem;
-    const Outcome outcome = replaceFiles(writing_, problem);
-    // The same failure would otherwise be reported with every save.
-    if (!problem.empty() && problem != reported) fmt::print(stderr, "{}\n", problem);
+    const Outcome outcome = replaceFiles(folder_, writing_, problem);
+    // The same failure would otherwise be reported with every save. The log may be on the full disk
+    // too, where fmt::print would throw.
+    if (!problem.empty() && problem != reported) std::fprintf(stderr, "%s\n", problem.c_str());
     reported = problem;
     lock.lock();
 

@@ -1,5 +1,6 @@
-// Replaces files on a worker thread, a batch at a time: every file of a batch is written beside its
-// target and synced before the first of them is renamed into place.
+// Replaces files of one folder on a worker thread, a whole batch or none of it: every file is written
+// beside its target and synced before the first is renamed into place, and renames that were cut
+// short are finished at the next start.
 #pragma once
 
 #include <condition_variable>
@@ -15,6 +16,7 @@ class DiskWriter {
  public:
   using Batch = std::map<std::string, std::string>;  // contents by path
 
+  explicit DiskWriter(std::string folder);
   ~DiskWriter();
 
   void add(std::string path, std::string content);
@@ -28,6 +30,7 @@ class DiskWriter {
  private:
   void work(std::stop_token stop);
 
+  const std::string folder_;
   mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   Batch open_;

@@ -37,7 +37,7 @@ std::optional<std::string> readWhole(const std::string& path) {
 Files::Files(std::string home, std::vector<std::string> dataFolders)
     : home_(asFolder(home)),
       dataFolders_(std::move(dataFolders)),
-      writer_(std::make_unique<DiskWriter>()) {
+      writer_(std::make_unique<DiskWriter>(home_)) {
   for (auto& folder : dataFolders_) folder = asFolder(folder);
   searchPaths_ = dataFolders_;
   searchPaths_.push_back(home_);

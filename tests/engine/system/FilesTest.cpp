@@ -1,5 +1,6 @@
 #include "engine/system/Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -91,6 +92,26 @@ TEST(Files, AFullDiskKeepsTheWholeOldBatchAndCatchesUpLater) {
   EXPECT_TRUE(files.flush());
   EXPECT_EQ(onDisk(home, "a-small"), "newer");
   EXPECT_TRUE(onDisk(home, "b-large") == large);
+}
+
+// The kernel kills the writer at the first change of that kind to the folder.
+TEST(FilesDeathTest, AKillInTheMiddleOfABatchLeavesAllOfItOrNone) {
+  for (const auto& [change, survivor] : {std::pair(DN_MODIFY, "old"), {DN_RENAME, "new"}}) {
+    const TempFolder home;
+    const auto names = {"a", "b", "c"};
+    for (const char* name : names) home.put(name, "old");
+    const auto saveUntilKilled = [&] {
+      Files files(home.path(), {});
+      const int folder = open(files.home().c_str(), O_RDONLY);
+      fcntl(folder, F_SETSIG, SIGKILL);
+      fcntl(folder, F_NOTIFY, change);
+      for (const char* name : names) files.write(name, "new");
+      files.flush();
+    };
+    EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    for (const char* name : names) EXPECT_EQ(onDisk(home, name), survivor) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 3);
+  }
 }
 
 TEST(Files, OneUnwritableFileIsReportedAndDoesNotHoldUpTheOthers) {

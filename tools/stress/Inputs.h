@@ -1,0 +1,21 @@
+// The "inputs" case: one save, table, settings file or remote reply is spoilt, and the game must
+// start and be played all the same.
+#pragma once
+
+#include "stress/Mutation.h"
+#include "stress/Players.h"
+
+namespace pell::stress {
+
+class Inputs {
+ public:
+  explicit Inputs(const Players& players);
+
+  void spoilAndPlay(Case& current) const;
+
+ private:
+  const Players& players_;
+  std::map<std::string, Mutable> tables_;  // by file name
+};
+
+}  // namespace pell::stress
