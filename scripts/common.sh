@@ -42,3 +42,9 @@ build() {
   fi
   cmake --build "$root/build" ${1:+--target "$@"} >&2
 }
+
+# build_sanitized [TARGET...]: the build under the sanitizers, on the release build's baked data.
+build_sanitized() {
+  cmake -S "$root" --preset sanitize -DPELL_DATA_FROM="$root/build/data" >&2
+  cmake --build "$root/build/sanitize" ${1:+--target "$@"} >&2
+}

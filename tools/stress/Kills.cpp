@@ -36,11 +36,17 @@ const Occasion Occasions[] = {
     AnyMoment,
     AnyMoment,
     {"purchase", "purse", {"Button_payment"}, [](const Career& c) { return c.cash > 0; }},
-    {"upgrade", "stores", {"Bottom_button3", "upgrade_Button"},
+    {"upgrade",
+     "stores",
+     {"Bottom_button3", "upgrade_Button"},
      [](const Career& c) { return c.cash > 0; }},
-    {"theme_change", "theme", {"Bottom_button1", "Button", "setup"},
+    {"theme_change",
+     "theme",
+     {"Bottom_button1", "Button", "setup"},
      [](const Career& c) { return c.questsLeft.value_or(2) < 2; }},
-    {"rebirth", "rebirth", {"Button_my", "Button_rebirth", "Button_s", "Button_double"},
+    {"rebirth",
+     "rebirth",
+     {"Button_my", "Button_rebirth", "Button_s", "Button_double"},
      [](const Career& c) { return c.theme >= 7; }},
 };
 
@@ -141,7 +147,8 @@ double secondsLost(const Progress& restored, const std::vector<Frame>& frames, d
                                    [&](const Frame& frame) { return had(frame.progress); });
     if (last == frames.rend()) throw std::runtime_error(what + ": the player never had that");
     const double lost = safeUntil - last->seconds;
-    if (lost > MostSecondsLost) throw std::runtime_error(fmt::format("{}: {:.1f} s lost", what, lost));
+    if (lost > MostSecondsLost)
+      throw std::runtime_error(fmt::format("{}: {:.1f} s lost", what, lost));
     worst = std::max(worst, lost);
   };
   for (const auto& [subject, numbers] : restored.subjects) {

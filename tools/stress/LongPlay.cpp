@@ -60,7 +60,8 @@ void checkTheGameGoesOn(Driver& game) {
   const auto hasWork = [&] {
     return !themes.isCurrentThemaComplete() || !themes.GetDecoThemaInfo(wallet().themaUID + 1);
   };
-  if (!game.waitUntil(hasWork, LongestCeremony)) throw std::runtime_error("the theme never changes");
+  if (!game.waitUntil(hasWork, LongestCeremony))
+    throw std::runtime_error("the theme never changes");
 }
 
 void sit(Driver& game, Case& current, int minutes) {
@@ -72,7 +73,8 @@ void sit(Driver& game, Case& current, int minutes) {
   game.afterEachFrame([&](float seconds) {
     played += seconds;
     checkBalances();
-    if (std::exchange(theme, wallet().themaUID) + 1 == wallet().themaUID) ++figures["theme_changes"];
+    if (std::exchange(theme, wallet().themaUID) + 1 == wallet().themaUID)
+      ++figures["theme_changes"];
   });
 
   Monkey monkey(game, current.dice);

@@ -75,9 +75,9 @@ void Monkey::move() {
     double weight;
   };
   static constexpr Habit Habits[] = {
-      {&Monkey::tapButton, 60},  {&Monkey::hammerButton, 7}, {&Monkey::pressTwoButtons, 4},
-      {&Monkey::tapAnywhere, 8}, {&Monkey::drag, 9},         {&Monkey::turnWheel, 2},
-      {&Monkey::pressBack, 4},   {&Monkey::leaveAWhile, 1},  {&Monkey::moveClock, 1},
+      {&Monkey::tapButton, 60},   {&Monkey::hammerButton, 7}, {&Monkey::pressTwoButtons, 4},
+      {&Monkey::tapAnywhere, 8},  {&Monkey::drag, 9},         {&Monkey::turnWheel, 2},
+      {&Monkey::pressBack, 4},    {&Monkey::leaveAWhile, 1},  {&Monkey::moveClock, 1},
       {&Monkey::changeManner, 2}, {&Monkey::lookOn, 2},
   };
   (this->*dice_.weighted(Habits, [](const Habit& habit) { return habit.weight; }).act)();

@@ -16,7 +16,12 @@ const Career Careers[] = {
     {.theme = 7, .questsLeft = 1, .gold = Fortune, .gems = 1e9, .cash = 250, .rebirthLevel = 2},
     {.theme = 9, .gold = 1e6, .gems = 1e6, .stones = 300, .rebirthLevel = 4},
     {.theme = 11, .questsLeft = 0, .gold = Fortune, .gems = Fortune, .stones = 1e9, .cash = 90'000},
-    {.theme = 12, .questsLeft = 2, .gold = Fortune, .gems = Fortune, .stones = 1e9, .cash = 90'000,
+    {.theme = 12,
+     .questsLeft = 2,
+     .gold = Fortune,
+     .gems = Fortune,
+     .stones = 1e9,
+     .cash = 90'000,
      .rebirthLevel = 30},
 };
 
@@ -42,7 +47,8 @@ Players gatherPlayers(const std::filesystem::path& scratch) {
 engine::RuntimeOptions moveIn(Case& current, const Folder& home) {
   plant(home, current.folder / "home");
   Dice& dice = current.dice;
-  const double absence = dice.among<double>({10, SecondsPerHour, 9 * SecondsPerDay, -SecondsPerDay});
+  const double absence =
+      dice.among<double>({10, SecondsPerHour, 9 * SecondsPerDay, -SecondsPerDay});
   return {.home = current.folder / "home",
           .frame = dice.among<engine::Size>({{720, 1280}, {1080, 2400}, {1536, 2048}}),
           .virtualClock = Driver::DefaultClock + absence + dice.between(0, 100),

@@ -47,7 +47,8 @@ struct Worker {
       std::_Exit(EXIT_FAILURE);
     }
     std::ofstream figures(worker.figures(), std::ios::app);
-    for (const auto& [name, value] : current.figures) figures << fmt::format("{} {}\n", name, value);
+    for (const auto& [name, value] : current.figures)
+      figures << fmt::format("{} {}\n", name, value);
   }
   std::exit(EXIT_SUCCESS);  // by way of the leak checker
 }
@@ -74,7 +75,8 @@ std::uint64_t collect(const Worker& worker, Figures& totals) {
 
 std::string describe(int status) {
   if (WIFEXITED(status)) return "failed";
-  return WTERMSIG(status) == SIGALRM ? "hung" : fmt::format("died: {}", strsignal(WTERMSIG(status)));
+  return WTERMSIG(status) == SIGALRM ? "hung"
+                                     : fmt::format("died: {}", strsignal(WTERMSIG(status)));
 }
 
 void report(const Round& round, const Worker& worker, Seeds guilty, int status) {

@@ -87,7 +87,8 @@ Outcome replaceFiles(const std::string& folder, const DiskWriter::Batch& batch,
   return outcome;
 }
 
-// With the mark the temporary files are whole, and the rest of a batch. Without it they are neither.
+// With the mark the temporary files are whole, and the rest of a batch. Without it they are
+// neither.
 void settleInterruptedBatch(const std::string& folder) {
   std::error_code error;
   const bool whole = fs::exists(markOf(folder), error);

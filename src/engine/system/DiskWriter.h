@@ -1,6 +1,6 @@
-// Replaces files of one folder on a worker thread, a whole batch or none of it: every file is written
-// beside its target and synced before the first is renamed into place, and renames that were cut
-// short are finished at the next start.
+// Replaces files of one folder on a worker thread, a whole batch or none of it: every file is
+// written beside its target and synced before the first is renamed into place, and renames that
+// were cut short are finished at the next start.
 #pragma once
 
 #include <condition_variable>
