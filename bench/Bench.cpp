@@ -46,7 +46,6 @@ int main(int argc, char** argv) try {
       ->check(CLI::IsMember(bench::benchmarks()));
   CLI11_PARSE(app, argc, argv);
 
-  // In order of name, which has "frames" read the peak of memory before any other can raise it.
   for (const auto& [name, measure] : bench::benchmarks()) {
     if (chosen.empty() || chosen == name) measure();
   }

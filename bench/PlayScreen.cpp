@@ -1,6 +1,5 @@
 // The game at its heaviest: the last store, complete, stocked and full of customers.
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -48,12 +47,6 @@ double openTab(Driver& game, int tab) {
   return frameCost(game, [&] { game.tap(button); });
 }
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024;
-}
-
 void measureFrames() {
   const support::TempFolder home;
   Driver game({.home = home.path()});
@@ -80,7 +73,6 @@ void measureFrames() {
   bench::report("draw_calls", frames.mostDrawCalls);
   bench::report("tab_switch_ms", slowestFirstSwitch);
   bench::report("tab_switch_again_ms", slowestLaterSwitch);
-  bench::report("rss_mb", peakMegabytes());
 }
 
 void measureSimulation() {

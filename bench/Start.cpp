@@ -1,10 +1,12 @@
-// How long a returning player waits: the real program, from its start to the play screen's first
-// frame, with stand-ins for the screen and the speakers.
+// The real program as a returning player starts it, with stand-ins for the screen and the speakers:
+// the wait for the play screen's first frame, and the memory it has come to use a little later.
 #include <fmt/core.h>
 #include <signal.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "Bench.h"
 #include "LastStore.h"
@@ -13,28 +15,42 @@
 namespace {
 
 constexpr int Starts = 5;
-constexpr int ScenesToPlay = 2;  // the title comes first
+constexpr std::chrono::seconds PlayTime{15};
 
-// The shell tells its process id, which the game then takes over, and the game logs its scenes.
-double timeOneStart(const std::string& home) {
-  const std::string command = fmt::format(
-      "echo $$; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PELL_DEBUG=1 "
-      "exec '{}' --home '{}' 2>&1",
-      PELL_PROGRAM, home);
-  std::unique_ptr<FILE, int (*)(FILE*)> log(nullptr, pclose);
-  pid_t game = 0;
-  const double waited = bench::milliseconds([&] {
-    log.reset(popen(command.c_str(), "r"));
-    if (!log || std::fscanf(log.get(), "%d", &game) != 1) throw std::runtime_error("no shell");
+class RunningGame {
+ public:
+  // The shell tells its process id, which the game then takes over.
+  explicit RunningGame(const std::string& home) {
+    const std::string command = fmt::format(
+        "echo $$; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PELL_DEBUG=1 "
+        "exec '{}' --home '{}' 2>&1",
+        PELL_PROGRAM, home);
+    log_.reset(popen(command.c_str(), "r"));
+    if (!log_ || std::fscanf(log_.get(), "%d", &id_) != 1) throw std::runtime_error("no shell");
+  }
+  ~RunningGame() { kill(id_, SIGKILL); }
+
+  void awaitPlayScreen() {
+    constexpr int Scenes = 2;  // the title comes first
     char line[256];
-    for (int scenes = 0; scenes < ScenesToPlay;) {
-      if (!std::fgets(line, sizeof line, log.get())) throw std::runtime_error("the game ended");
-      scenes += std::string_view(line).ends_with("scene: shown\n");
+    for (int shown = 0; shown < Scenes;) {
+      if (!std::fgets(line, sizeof line, log_.get())) throw std::runtime_error("the game ended");
+      shown += std::string_view(line).ends_with("scene: shown\n");
     }
-  });
-  kill(game, SIGKILL);
-  return waited;
-}
+  }
+
+  double peakMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", id_));
+    for (std::string word; status >> word;) {
+      if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("the game ended");
+  }
+
+ private:
+  std::unique_ptr<FILE, int (*)(FILE*)> log_{nullptr, pclose};
+  pid_t id_ = 0;
+};
 
 void measure() {
   const support::TempFolder home;
@@ -42,9 +58,15 @@ void measure() {
     pell::Driver game({.home = home.path()});
     bench::openLastStore(game);
   }
+  std::optional<RunningGame> game;
   std::vector<double> times;
-  for (int start = 0; start < Starts; ++start) times.push_back(timeOneStart(home.path()));
+  for (int start = 0; start < Starts; ++start) {
+    game.reset();
+    times.push_back(bench::milliseconds([&] { game.emplace(home.path()).awaitPlayScreen(); }));
+  }
   bench::report("start_ms", bench::quantile(times, 0.5));
+  std::this_thread::sleep_for(PlayTime);
+  bench::report("rss_mb", game->peakMegabytes());
 }
 
 const bench::Benchmark enrolled("start", measure);

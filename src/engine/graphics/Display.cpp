@@ -30,6 +30,8 @@ constexpr int SmallestSide = 160;
   throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+bool onScreen() { return SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0; }
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool visible) {
@@ -48,7 +50,7 @@ class VideoSystem {
 
     // Without a screen SDL falls back on a driver that shows nothing, and the game would run
     // unseen.
-    if (visible && !driverChosen && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+    if (visible && !driverChosen && !onScreen()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("there is no screen to open a window on");
     }
@@ -118,14 +120,12 @@ Renderer openRenderer(SDL_Window* window, bool vsync) {
 
 struct Display::Parts {
   explicit Parts(const DisplayOptions& options)
-      : visible(options.visible),
-        video(visible),
+      : video(options.visible),
         window(openWindow(options)),
         renderer(openRenderer(window.get(), options.vsync)),
         gpu(renderer.get()),
         canvas(gpu) {}
 
-  bool visible;
   VideoSystem video;
   Window window;
   Renderer renderer;
@@ -165,7 +165,7 @@ void Display::draw() {
 
 void Display::present() {
   SDL_Renderer* renderer = parts_->renderer.get();
-  if (parts_->visible) return SDL_RenderPresent(renderer);
+  if (onScreen()) return SDL_RenderPresent(renderer);
   // With no screen to wait for, frames would pile up in the driver; reading one pixel drains them.
   const SDL_Rect corner{parts_->viewport.x, parts_->viewport.y, 1, 1};
   Color pixel;
