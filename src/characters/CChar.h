@@ -95,6 +95,7 @@ class CChar : public engine::Node {
   virtual void setAction(std::string_view action);
   // A movie that doesn't repeat has ended.
   virtual void onEndAction() {}
+  virtual void onEndAction(const char* /*action*/) {}
   CCharMovie& getMovie() const { return *movie_; }
   engine::Rect getRect() const;
   virtual float getEmotionPointY() const;

@@ -38,6 +38,7 @@ void addGameOptions(CLI::App& commandLine, RuntimeOptions& options) {
   options.deviceLanguage = deviceLanguage();
   commandLine.add_option("--home", options.home, "The folder for saves and settings")
       ->option_text(fmt::format("DIR [{}]", options.home))
+      ->check([](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; })
       ->required(options.home.empty());
   addFrameOption(
       commandLine, [&options](Size frame) { options.frame = frame; },

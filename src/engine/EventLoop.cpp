@@ -1,7 +1,6 @@
 #include "engine/EventLoop.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +45,8 @@ class EventLoop {
   EventLoop(Runtime& runtime, Display& display) : runtime_(runtime), display_(display) {}
 
   void run() {
+    // Players keep coming back from other windows, and that first click should count.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     while (!director().quitting()) {
       SDL_Event event;
       if (!director().animating() && SDL_WaitEvent(&event)) handle(event);
@@ -142,8 +143,6 @@ class EventLoop {
   // The bars beside the frame take no touches, though the scene may reach under them.
   static void touch(int finger, TouchPhase phase, Point point) {
     if (phase == TouchPhase::Began && !director().visibleArea().contains(point)) return;
-    if (phase == TouchPhase::Ended)
-      logDebug("touch", fmt::format("{:.0f} {:.0f}", point.x, point.y));
     director().touch(finger, phase, point);
   }
 

@@ -96,4 +96,20 @@ void CGameMgr::setBGColor(Color color) {
   layer->setPosition(-DesignSize.middle() - Point{0, CGameShare::getInstance().topBand});
 }
 
+void CGameMgr::onTouchesBegan(TouchSet touches) {
+  if (mode_) mode_->onTouchesBegan(touches);
+}
+
+void CGameMgr::onTouchesMoved(TouchSet touches) {
+  if (mode_) mode_->onTouchesMoved(touches);
+}
+
+void CGameMgr::onTouchesEnded(TouchSet touches) {
+  if (mode_) mode_->onTouchesEnded(touches);
+}
+
+void CGameMgr::onTouchesCancelled(TouchSet touches) {
+  if (mode_) mode_->onTouchesCancelled(touches);
+}
+
 }  // namespace pell

@@ -12,6 +12,7 @@ namespace pell {
 
 class CMode;
 class CModePlay;
+struct TouchSet;
 
 enum class GameMode { None = 0, Play = 1, Edit = 2 };
 
@@ -32,6 +33,12 @@ class CGameMgr : public engine::Node, public Singleton<CGameMgr> {
   void clear();
 
   void setBGColor(engine::Color color);  // the first colour stays
+
+  // Passed on to the current mode.
+  void onTouchesBegan(TouchSet touches);
+  void onTouchesMoved(TouchSet touches);
+  void onTouchesEnded(TouchSet touches);
+  void onTouchesCancelled(TouchSet touches);
 
  private:
   std::map<GameMode, std::shared_ptr<CMode>> modes_;

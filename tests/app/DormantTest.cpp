@@ -3,13 +3,19 @@
 
 #include "app/consoles/CDebugConsole.h"
 #include "app/consoles/VQConsole.h"
+#include "characters/CCharMgr.h"
 #include "core/frame/CFrameMgr.h"
+#include "drive/Career.h"
+#include "engine/system/Files.h"
 #include "popups/kit/CPopupMsg.h"
 #include "support/TestGame.h"
 #include "world/CGameMgr.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
+#include "world/goods/CGoodsMgr.h"
 #include "world/goods/CLicenseMgr.h"
+#include "world/ground/CGroundMgr.h"
+#include "world/kit/Pages.h"
 #include "world/kit/SlotRows.h"
 #include "world/modes/CModePlay.h"
 #include "world/touch/CTouchCtrl.h"
@@ -53,6 +59,16 @@ TEST_F(Dormant, AMessageBoxAnswersWithItsButtonsNameAndLeavesInTheNextFrame) {
   EXPECT_THAT(answers, ElementsAre("NO"));
   EXPECT_TRUE(world.visible());
   EXPECT_EQ(CPopup::st_num_of_objects, 0);
+}
+
+TEST_F(Dormant, APopupOfAnImageFileLeavesWhenThereIsNoSuchFile) {
+  const auto found = frames.frame()->add(create<CPopup>());
+  const auto missing = frames.frame()->add(create<CPopup>());
+  found->InitDirectImg("icon.png");
+  missing->InitDirectImg("nowhere.png");
+  game.wait(0.1);
+  EXPECT_TRUE(found->parent());
+  EXPECT_FALSE(missing->parent());
 }
 
 TEST_F(Dormant, AQuestsRowCountsDownAndEndsIt) {
@@ -130,13 +146,48 @@ TEST_F(Dormant, TheConsolesKeepTheirNewestLinesWhateverTheirLength) {
   const std::string longName(100'000, '%');
   console.Output("%s!", longName.c_str());
   EXPECT_EQ(console.output().front(), longName + "!");
-  EXPECT_EQ(CDebugConsole::getParameter("zoom 12 now", 1), "12");
+  EXPECT_EQ(CDebugConsole::getParameter("zoom 12 now", 2), "12");
 
   VQConsole log;
   log.SetLayer(*frames.frame());
   for (int i = 1; i <= 50; ++i) log.ConsoleLog(std::to_string(i));
   EXPECT_EQ(std::ranges::count(log.log(), '\n'), 31);
   EXPECT_TRUE(log.log().starts_with("50\n49\n"));
+}
+
+TEST_F(Dormant, ConsoleCommandsReachTheWorldAndSurviveNonsense) {
+  CDebugConsole& console = CDebugConsole::getInstance();
+  const auto& characters = CCharMgr::getInstance().getCharacters();
+  const CGroundMgr& ground = CGroundMgr::getInstance();
+  const std::size_t people = characters.size(), scenery = ground.children().size();
+  const float zoom = ground.scale().x;
+  for (const char* nonsense : {"", "nan", "-1e99"}) {
+    console.CommandCreateCharacter(nonsense);
+    console.CommandZoom(nonsense);
+  }
+  EXPECT_EQ(characters.size(), people);
+  EXPECT_EQ(ground.scale().x, zoom);
+
+  console.CommandBack("999");
+  EXPECT_LT(ground.children().size(), scenery);
+  console.CommandCreateCharacter("101");
+  EXPECT_EQ(characters.size(), people + 1);
+  console.CommandSaveStore("plan.json");
+  EXPECT_THAT(files().read("plan.json"), testing::Optional(testing::HasSubstr("decos")));
+
+  const auto page = create<CPageStore>();
+  const NodePtr edited = create();
+  edited->setPosition({1.5f, -2});
+  page->addObjectEdit(edited);
+  console.CommandEditPos("");
+  EXPECT_EQ(console.output().front(), "> Edit position 1.500000, -2.000000");
+}
+
+TEST_F(Dormant, PeopleKeepComingAfterAWakeUp) {
+  CCharMgr& people = CCharMgr::getInstance();
+  people.Clear();
+  frames.WakeUpTime(3600);
+  EXPECT_TRUE(game.waitUntil([&] { return !people.getCharacters().empty(); }, 30));
 }
 
 // Lists with popups on show, which the game's own never have.
@@ -162,6 +213,25 @@ TEST_F(Dormant, RelayedPopupsWaitInOrderUntilNoneIsShown) {
   lists.removePopup(question);
   lists.UpdatePopups(0);
   EXPECT_THAT(lists.relays_, ElementsAre(late));
+}
+
+TEST(DormantGoodsRow, SellsARoundOnAnEmptyStand) {
+  support::TestGame game;
+  resumeCareer(game, {.theme = 2});
+  CGoodsMgr::getInstance().addMyGoods(1001, 1);
+  const CGoods* goods = CGoodsMgr::getInstance().getMyGoods(1001);
+  const auto row = CFrameMgr::getInstance().frame()->add(CGoodsUI::create(goods));
+  for (CDeco* stand : CDecoMgr::getInstance().getGroup(DecoType::GoodsStand)) {
+    stand->setState(DecoState::Idle);
+  }
+
+  row->onBtnStart();
+  ASSERT_TRUE(goods->isSelling());
+  game.wait(goods->getSellingTime() - 1.5);
+  EXPECT_THAT(textsOf(*row), Contains("00:00:02"));
+  game.wait(2);
+  EXPECT_FALSE(goods->isSelling());
+  EXPECT_THAT(textsOf(*row), Contains("00:00:00"));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(Protocol, ABadCommandIsAnsweredDoesNothingAndFailsTheRun) {
   const auto start = wallClock().microseconds();
   for (const std::string command :
        {"dance", "wait", "wait -1", "wait nan", "wait 1s", "wait 1 2", "away 1e99", "touch 1",
-        "tap", "tap nothing", "tap buy -1", "drag 1 2 3", "back 1", "shot /dev/null/a.png"}) {
+        "tap", "tap nothing", "tap buy -1", "drag 1 2 3", "back 1", "shot /dev/null/a.png",
+        "shot /dev/full"}) {
     const std::string answers = ask(command + "\nstats");
     EXPECT_THAT(answers, StartsWith(R"({"error":)")) << command;
     EXPECT_THAT(answers, HasSubstr("}\n{\"characters\":["));

@@ -121,6 +121,47 @@ TEST_F(Kit, AListAsksForMoreOnceATouch) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST_F(Kit, OneLoadingCellWaitsAtTheEndThatAsksForMore) {
+  using enum UIScrollList::Edge;
+  for (const auto& [edge, firstCellAt] : {std::pair{BeyondEnd, 0}, {BeyondStart, 1}}) {
+    const auto cells = list(2, false, 1);
+    const UIScrollButton* first = cells->getMenuitem(0);
+    cells->setScrollFunc({}, edge);
+    for (int i = 0; i < 2; ++i) cells->addScrollLoding("cell", "mark.png", act::rotateBy(1, 90));
+    EXPECT_EQ(cells->getMenuindex(first), firstCellAt);
+    EXPECT_TRUE(cells->getMenuitem(2) && !cells->getMenuitem(3));
+
+    for (int i = 0; i < 2; ++i) cells->removeScrollLoding();
+    EXPECT_EQ(cells->getMenuindex(first), 0);
+    EXPECT_TRUE(cells->getMenuitem(1) && !cells->getMenuitem(2));
+  }
+}
+
+TEST_F(Kit, AListThatLeftTheScreenUnderAFingerStillWorks) {
+  const auto cells = list(4, false, 1);
+  hold({50, 250}, {}, 0);
+  cells->detach();
+  release();
+  runtime.scene().add(cells);
+  swipe({50, 250}, {}, 0);
+  EXPECT_THAT(pressed, ElementsAre(0));
+}
+
+TEST_F(Kit, AFreeMenuIsPressedThroughATouchMenuAndAnInputLabel) {
+  const auto button = [this](int tag) {
+    auto made = cell(tag);
+    made->setTarget([this](MenuItem& item) { pressed.push_back(item.tag()); });
+    return made;
+  };
+  runtime.scene().add(UITouchFree::create({button(1)}))->setPosition({50, 50});
+  runtime.scene().add(UITouchMenu::create({button(2)}))->setPosition({50, 50});
+  runtime.scene().add(UITouchInputLabel::CreateUI("field", "name", 0));
+  swipe({60, 60}, {}, 0);
+  runtime.scene().add(UITouchLayer::create());
+  swipe({60, 60}, {}, 0);
+  EXPECT_THAT(pressed, ElementsAre(1));
+}
+
 TEST_F(Kit, PagesTurnOnAFlickOrALongDragAndNeverStopHalfWay) {
   CPageController& pages = CPageController::getInstance();
   runtime.scene().add(pages.shared());

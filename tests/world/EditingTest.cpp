@@ -51,6 +51,22 @@ TEST_F(Editing, ADoorGivesItsWallsBackAndTakesTheNewOnes) {
   EXPECT_FALSE(wallShows({6, 0}) || wallShows({7, 0}));
 }
 
+TEST_F(Editing, OnlyTheTutorialsSelectionOutlastsTheTouch) {
+  CDeco& table = build(Table, {3, 3});
+  const TouchSet finger{ground.pointToScene(table.position() + table.getDrawRect().middle())};
+  CTouchVisit visit;
+  CTouchSwapDeco swap;
+  CTouchTutorial tutorial;
+  for (CTouchSelect* handler : std::initializer_list<CTouchSelect*>{&visit, &swap, &tutorial}) {
+    handler->onTouchesBegan(finger);
+    EXPECT_EQ(handler->selected(), &table);
+    handler->onTouchesEnded(finger);
+    EXPECT_EQ(handler->selected(), handler == &tutorial ? &table : nullptr);
+    handler->onTouchesCancelled(finger);
+    EXPECT_FALSE(handler->selected());
+  }
+}
+
 TEST_F(Editing, TheGroundScrollsAwayFromTheEdgeThatTheFingerNears) {
   EXPECT_EQ(CModeEdit::edgeScroll({360, 640}), Point{});
   EXPECT_LT((CModeEdit::edgeScroll({0, 1280}) - Point{20, -20}).length(), 0.01);

@@ -48,7 +48,9 @@ class Arguments {
     const std::string text = word();
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && *end == '\0' && value >= lowest && value <= highest) return value;
+    if (error == std::errc() && end == text.data() + text.size() && value >= lowest &&
+        value <= highest)
+      return value;
     throw std::invalid_argument(
         fmt::format("{} is no number from {} to {}", text, lowest, highest));
   }

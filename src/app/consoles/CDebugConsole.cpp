@@ -1,6 +1,7 @@
 #include "app/consoles/CDebugConsole.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -105,7 +106,10 @@ void CDebugConsole::CommandCreateCharacter(const std::string& parameter) {
 }
 
 void CDebugConsole::CommandZoom(const std::string& parameter) {
-  CGroundMgr::getInstance().setZoom(static_cast<float>(numberOf(parameter) / 10), {});
+  const auto zoom = static_cast<float>(numberOf(parameter) / 10);
+  // A ground of no size can neither be seen nor touched.
+  if (!std::isfinite(zoom) || zoom <= 0) return;
+  CGroundMgr::getInstance().setZoom(zoom, {});
   Output("> zoom!!");
 }
 
@@ -120,9 +124,13 @@ std::string CDebugConsole::getParameter(const std::string& line) {
   return space == line.npos ? "" : line.substr(space + 1);
 }
 
-std::string CDebugConsole::getParameter(std::string line, int index) {
-  for (; index > 0; --index) line = getParameter(line);
-  return getCommand(line);
+std::string CDebugConsole::getParameter(std::string line, int splits) {
+  std::string word;
+  for (; splits > 0; --splits) {
+    word = getCommand(line);
+    line = getParameter(line);
+  }
+  return word;
 }
 
 std::shared_ptr<Label> CDebugConsole::addLine(float y) {

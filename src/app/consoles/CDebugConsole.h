@@ -39,7 +39,7 @@ class CDebugConsole : public engine::Node, public Singleton<CDebugConsole> {
   // A line is split at its first space.
   static std::string getCommand(const std::string& line) { return line.substr(0, line.find(' ')); }
   static std::string getParameter(const std::string& line);
-  static std::string getParameter(std::string line, int index);  // word 0 is the command
+  static std::string getParameter(std::string line, int splits);  // word 1 is the command
 
  private:
   std::shared_ptr<engine::Label> addLine(float y);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace engine {
@@ -46,7 +47,13 @@ bool Bitmap::savePng(const std::string& path) const {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
                                          width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  // The encoder doesn't notice a write that fails, as on a full disk; the file does.
+  std::FILE* file = surface ? std::fopen(path.c_str(), "wb") : nullptr;
+  if (!file) return false;
+  const bool written =
+      IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(file, SDL_FALSE), SDL_TRUE) == 0 &&
+      !std::ferror(file);
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace engine

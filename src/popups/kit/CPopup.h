@@ -71,6 +71,7 @@ class CPopup : public UITouchLayer, public KitPopup {
   virtual void Open();
   void Close() override;
   void WalletUpdate(float seconds) override;
+  virtual void onTouchesEnded() {}
   engine::Node& node() override { return *this; }
 
   static inline int st_num_of_objects = 0;

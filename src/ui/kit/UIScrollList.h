@@ -67,6 +67,7 @@ class UIScrollList : public engine::Layer {
   void setScrollPositionByIndex(int index);
 
   bool onTouch(const engine::Touch& touch) override;
+  void onLeaveScene() override { touching_ = false; }  // its finger's end will never come
   void update(float seconds) override;
 
  private:

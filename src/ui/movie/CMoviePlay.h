@@ -19,6 +19,9 @@ class CMoviePlay : public engine::Sprite, public CLoaded {
 
   static Ptr create(std::string_view name = {}, const Sequence& sequence = {});
   static Ptr create(float x, float y, std::string_view name);
+  static Ptr create(float x, float y, std::string_view name, const Sequence& /*ignored*/) {
+    return create(x, y, name);
+  }
   // At the origin of a named rectangle.
   static Ptr create(std::string_view layoutName, std::string_view name,
                     const Sequence& sequence = {});

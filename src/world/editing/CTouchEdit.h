@@ -9,12 +9,8 @@ namespace pell {
 
 class CDeco;
 
-// The older way to pass fingers. The controller never uses it, so to the controller each of these
-// handlers is a plain `CTouch`, and a moving finger scrolls.
-struct TouchSet {
-  engine::Point position;  // of the first finger, in the scene
-};
-
+// The controller never passes a `TouchSet`, so to it each of these handlers is a plain `CTouch`,
+// and a moving finger scrolls.
 class CTouchBySet : public CTouch {
  public:
   using CTouch::onTouchesBegan;

@@ -18,6 +18,11 @@ class CMode : public engine::Layer {
   virtual void onTouchesEnded(Touches) {}
   virtual void onTouchesCancelled(Touches) {}
 
+  virtual void onTouchesBegan(TouchSet) {}
+  virtual void onTouchesMoved(TouchSet) {}
+  virtual void onTouchesEnded(TouchSet) {}
+  virtual void onTouchesCancelled(TouchSet) {}
+
  private:
   std::vector<engine::Touch> fingers_;  // in the order they came down
 };

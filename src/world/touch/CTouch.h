@@ -11,6 +11,11 @@ namespace pell {
 // The fingers of one event; never empty.
 using Touches = std::span<const engine::Touch>;
 
+// The older way to pass fingers, which no source of touches uses.
+struct TouchSet {
+  engine::Point position;  // of the first finger, in the scene
+};
+
 class CTouch {
  public:
   virtual ~CTouch() = default;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "support/LoopbackServer.h"
 #include "support/TestRuntime.h"
 
@@ -48,6 +51,31 @@ TEST(Http, AnythingButAWholeSuccessfulReplyFails) {
   }
   const LoopbackServer plain(LoopbackServer::reply("hello"));
   EXPECT_FALSE(fetch("https://" + plain.host()).succeeded) << "https must not fall back";
+}
+
+TEST(Http, AServerThatNobodyVouchesForIsRefused) {
+  setenv("no_proxy", "127.0.0.1", true);
+  const support::TempFolder folder;
+  // It answers one request. Its certificate is right in everything but who signed it.
+  const std::string command =
+      "cd '" + folder.path() +
+      "' && exec 2>&1 && openssl req -x509 -newkey ed25519 -nodes -keyout own.pem -out own.pem"
+      " -subj /CN=loopback -addext subjectAltName=IP:127.0.0.1"
+      " && timeout 60 openssl s_server -accept 127.0.0.1:0 -naccept 1 -www -cert own.pem";
+  const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(command.c_str(), "r"), pclose);
+  // The rest of the server's next line that holds `mark`.
+  const auto after = [&](std::string_view mark) -> std::optional<std::string> {
+    for (char buffer[1024]; std::fgets(buffer, sizeof buffer, server.get());) {
+      const std::string line(buffer, std::strcspn(buffer, "\n"));
+      if (const auto at = line.find(mark); at != line.npos) return line.substr(at + mark.size());
+    }
+    return {};
+  };
+
+  const auto host = after("ACCEPT ");
+  ASSERT_TRUE(host);
+  EXPECT_FALSE(fetch("https://" + *host).succeeded);
+  EXPECT_TRUE(after("alert unknown ca")) << "it must have failed over the certificate";
 }
 
 }  // namespace

@@ -126,13 +126,14 @@ const Exhibit editing("kit-world", Varies::Never, [](Studio& studio) {
   stand.setGoods(CGoodsMgr::getInstance().getMyGoods(Snack));
   stand.startSelling();
 
-  world.playMode()->AddDecoStatus(160, 900, stand.getSID());
-  const auto making = sheet.add(CUIMakingStatus::create(400, 900, stand.getSID(), 2001, 40, 90));
-  making->SetQuickEvent(true);
+  // A status window draws no panel, and can't be read on the lawn.
+  const auto board = sheet.add(create<ColorLayer>(Dusk, Size{DesignSize.width, 660}));
+  board->add(CUIDecoStatus::create(160, 900, stand.getSID()));
+  board->add(CUIMakingStatus::create(400, 900, stand.getSID(), 2001, 40, 90))->SetQuickEvent(true);
   studio.wait(0.1);
   studio.photograph("status");
 
-  making->detach();
+  board->detach();
   world.setMode(GameMode::Edit);
   CTouchEdit hand;
   hand.showCopy(&stand);

@@ -77,7 +77,7 @@ pugi::xml_node FindObjectForKey(pugi::xml_node dictionary, std::string_view key)
   return found == keys.end() ? dictionary : found->next_sibling();
 }
 
-bool DataSpriteMgr::loadPLIST(const std::string& file) {
+bool DataSpriteMgr::loadPLIST(const std::string& file, bool) {
   const auto xml = files().read(file);
   pugi::xml_document document;
   if (!xml || !document.load_buffer(xml->data(), xml->size())) return false;
@@ -98,7 +98,7 @@ Size DataSpriteMgr::parsingSizeFromMetaData(pugi::xml_node metadata) {
   return MakeSizeFromXML(textOf(metadata, "size"));
 }
 
-void DataSpriteMgr::parsingFrames(pugi::xml_node frames, const std::string& textureFile) {
+void DataSpriteMgr::parsingFrames(pugi::xml_node frames, const std::string& textureFile, bool) {
   const TexturePtr texture = pictures().texture(textureFile);
   for (const pugi::xml_node name : frames.children("key")) {
     pictures().add(name.child_value(),

@@ -24,10 +24,11 @@ pugi::xml_node FindObjectForKey(pugi::xml_node dictionary, std::string_view key)
 class DataSpriteMgr : public Singleton<DataSpriteMgr> {
  public:
   // Registers the sheet's pictures with the engine; false, and none, when it can't be parsed.
-  static bool loadPLIST(const std::string& file);
+  static bool loadPLIST(const std::string& file, bool /*unused*/ = false);
   static std::string parsingMetaData(pugi::xml_node metadata);  // the texture's file name
   static engine::Size parsingSizeFromMetaData(pugi::xml_node metadata);
-  static void parsingFrames(pugi::xml_node frames, const std::string& textureFile);
+  static void parsingFrames(pugi::xml_node frames, const std::string& textureFile,
+                            bool /*unused*/ = false);
   void clear() {}  // the engine holds the pictures
 };
 
