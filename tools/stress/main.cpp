@@ -41,7 +41,7 @@ struct Scratch {
 // before the machine does. For long stacks of allocations: ASAN_OPTIONS=malloc_context_size=30.
 extern "C" const char* __asan_default_options() {
   return "quarantine_size_mb=32:allocator_release_to_os_interval_ms=-1:malloc_context_size=2:"
-         "hard_rss_limit_mb=2000:handle_abort=1";
+         "hard_rss_limit_mb=2000:handle_abort=1:intercept_tls_get_addr=0";
 }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 #endif

@@ -60,7 +60,10 @@ void ThemaChangePopupUI::OnEndCloudEffect() {
 
 void ThemaChangePopupUI::OnChangeThema() {
   SetEnableUI(false);
-  playFrame().GoNextThema();
+  if (PellDecoMgr::getInstance().isCurrentThemaComplete()) return playFrame().GoNextThema();
+  // A rebirth's video ended just now, and has begun a new run under the clouds.
+  playFrame().ShowThemaCollectUI(false);
+  hidePopup(Popup::CloudIn);
 }
 
 }  // namespace pell
