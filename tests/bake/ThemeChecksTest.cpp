@@ -15,10 +15,10 @@ table "decos2.json": [
   {uid: 9, type: 9, collision: [2, 1], staff: [0, 1, 0], line: [[0, -1]]},
   {uid: 10, type: 10, collision: [1, 1]},
 ]
-text 1: ["a", "b", "c", "d", "e"]
+for id in 1..130 { text id: ["a", "line ${id}", "c", "d", "e"] }
 let build(uid, deco, x, y, direction = 0, gold = 10) =
-  [uid, 0, deco == 6 ? 1 : 0, 0, "icon", 1, 1, deco, x, y, direction, 0, 3, gold]
-let task(uid, type) = [uid, type, "icon", 1, 1, 100, 30, 1, 1]
+  [uid, 0, deco == 6 ? 1 : 0, 0, "icon", uid, 100 + uid, deco, x, y, direction, 0, 3, gold]
+let task(uid, type) = [uid, type, "icon", uid, 100 + uid, 100, 30, 1, 1]
 let QUESTS = [
   [build(1, 6, 4, 1), task(2, 2), task(3, 3), build(4, 10, 5, 5), task(5, 1)],
   [for type in 4..8 task(10 + type, type), task(19, 9)],
@@ -79,7 +79,9 @@ TEST(ThemeChecks, PassASoundCampaignAndNameEachFault) {
       {"600", "700", "a rebirth's gold"},
       {"firstRebirthConditionStage: 24", "firstRebirthConditionStage: 22", "rebirth free"},
       {"type, \"icon\"", "type, \"ikon\"", "no picture"},
-      {"text 1:", "text 2:", "no text 1"},
+      {"1..130", "2..130", "no text 1"},
+      {"${id}", "${id == 22 ? 4 : id}", "another quest says \"line 4\""},
+      {"${id}", "${id == 122 ? 104 : id}", "another quest says \"line 104\""},
       {"100, 30", "1e81, 30", "can't be shown"},
   };
   for (const auto& fault : faults) {

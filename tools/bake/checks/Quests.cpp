@@ -1,5 +1,6 @@
 // The campaign can be started, played through and begun again after a rebirth.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "bake/checks/Checks.h"
@@ -15,10 +16,13 @@ constexpr std::size_t RebirthTheme = 3;  // also the first that auto decoration 
 constexpr std::size_t FreeQuests = 3;    // a rebirth's gold and stands pay for about this many
 constexpr double BeyondZ = 1e81;         // amounts are written with one letter, A to Z
 constexpr int StockLesson = 2, LastLesson = 8;
+constexpr std::size_t English = 1;
+
+using Texts = std::map<int, Value>;  // the English of each text id
 
 bool isStand(const Placement& at) { return at.category.integer() > 0; }
 
-void checkNames(const Plan& plan, const Quest& quest, const std::set<int>& texts) {
+void checkNames(const Plan& plan, const Quest& quest, const Texts& texts) {
   if (!plan.pictures.contains(quest.picture().string())) {
     quest.picture().fail("there is no picture " + quest.picture().json());
   }
@@ -27,6 +31,13 @@ void checkNames(const Plan& plan, const Quest& quest, const std::set<int>& texts
   }
   for (const Value& amount : quest.amounts()) {
     if (amount.number() < 0 || amount.number() >= BeyondZ) amount.fail("the amount can't be shown");
+  }
+}
+
+void checkOwnWords(const Quest& quest, const Texts& texts, std::set<std::string>& taken) {
+  for (const Value& id : quest.textIds()) {
+    const Value& words = texts.at(id.integer());
+    if (!taken.insert(words.string()).second) words.fail("another quest says " + words.json());
   }
 }
 
@@ -89,18 +100,22 @@ void checkQuests(const Plan& plan) {
   const std::optional<ThemeTables> tables = ThemeTables::of(plan);
   if (!tables || tables->themes.empty()) return;
 
-  std::set<int> texts;
+  Texts texts;
   if (const auto table = plan.tables.find("Table/LocalizeTextTable.json");
       table != plan.tables.end()) {
-    for (const Value& row : table->second.list()) texts.insert(row["UID"].integer());
+    for (const Value& row : table->second.list()) {
+ texts.emplace(row["UID"].integer(), row["koreaString"].list().at(English));
+}
   }
 
+  std::set<std::string> taken;
   int lastUid = 0;
   for (const Value& theme : tables->themes) {
     for (const Quest& quest : questsOf(theme)) {
       if (quest.uid().integer() <= lastUid) quest.uid().fail("quest UIDs have to rise");
       lastUid = quest.uid().integer();
       checkNames(plan, quest, texts);
+      checkOwnWords(quest, texts, taken);
     }
     checkShape(theme);
   }
