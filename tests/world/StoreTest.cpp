@@ -44,8 +44,18 @@ class Store : public testing::TestWithParam<Size> {
 
   static CDeco& standOf(int category) { return *ground().getDecoListByGoodsType(category).at(0); }
 
-  static Point middleOf(const CDeco& deco) {
-    return deco.pointToScene(deco.getDrawRect().middle()) - director().visibleArea().origin();
+  // Of 25 points spread over a piece, those where a tap finds it or another of its kind.
+  static std::vector<Point> openSpotsOf(const CDeco& deco) {
+    const Rect drawn = deco.getDrawRect();
+    std::vector<Point> spots;
+    for (const float across : {.5f, .3f, .7f, .1f, .9f}) {
+      for (const float up : {.5f, .3f, .7f, .1f, .9f}) {
+        const Point spot = drawn.origin() + Point{drawn.width * across, drawn.height * up};
+        const CDeco* found = ground().getHitDeco(deco.position() + spot);
+        if (found && found->getUID() == deco.getUID()) spots.push_back(spot);
+      }
+    }
+    return spots;
   }
 
   support::TestGame game;
@@ -161,6 +171,17 @@ TEST_F(Store, TwoFingersLeaveTheCameraAloneAndACancelledDragIsOver) {
   EXPECT_TRUE(touches.isMode(TouchHandler::Idle));
 }
 
+TEST_F(Store, NoFloorPlanBuriesAStandBehindOtherPieces) {
+  for (const DecoThemaInfo& theme : PellDecoMgr::getInstance().themas) {
+    buildTheme(theme.UID, true);
+    for (const CDeco* stand : ground().getDecoListByType(DecoType::GoodsStand)) {
+      const Block at = stand->getBlockPoint();
+      EXPECT_GE(openSpotsOf(*stand).size(), 6u)
+          << "theme " << theme.UID << " at " << at.x << ", " << at.y;
+    }
+  }
+}
+
 class StoreOnScreen : public Store {
  protected:
   StoreOnScreen() : Store(GetParam()) {}
@@ -174,7 +195,7 @@ TEST_P(StoreOnScreen, ATapOnAStandReportsItsCategoryWhereverTheCameraIs) {
 
   const auto tap = [&](const CDeco& deco) {
     ground().setCamera(-deco.position(), false);
-    game.touch(middleOf(deco));
+    game.touch(deco.pointToScene(openSpotsOf(deco).at(0)) - director().visibleArea().origin());
   };
   for (int category = Category::Snack; category <= Category::Etc; ++category)
     tap(standOf(category));

@@ -104,8 +104,8 @@ void checkQuests(const Plan& plan) {
   if (const auto table = plan.tables.find("Table/LocalizeTextTable.json");
       table != plan.tables.end()) {
     for (const Value& row : table->second.list()) {
- texts.emplace(row["UID"].integer(), row["koreaString"].list().at(English));
-}
+      texts.emplace(row["UID"].integer(), row["koreaString"].list().at(English));
+    }
   }
 
   std::set<std::string> taken;
