@@ -82,7 +82,7 @@ TEST(ThemeChecks, PassASoundCampaignAndNameEachFault) {
       {"1..130", "2..130", "no text 1"},
       {"${id}", "${id == 22 ? 4 : id}", "another quest says \"line 4\""},
       {"${id}", "${id == 122 ? 104 : id}", "another quest says \"line 104\""},
-      {"100, 30", "1e81, 30", "can't be shown"},
+      {"100, 30", "-1, 30", "negative"},
   };
   for (const auto& fault : faults) {
     EXPECT_THAT(complaintAbout(fault.from, fault.to), testing::HasSubstr(fault.complaint))

@@ -18,7 +18,7 @@ constexpr double NoticeableGain = 0.04;
 constexpr double GoldGainPerGemGain = 0.35;
 constexpr double HireGain = 0.3;
 constexpr int BuildsLookedAhead = 5;
-constexpr double LongestSavingSeconds = 420;
+constexpr double LongestSavingSeconds = 300;
 constexpr double SecondsToCatchUp = 60;
 
 std::vector<StoreData>& stores() { return PellStoreMgr::getInstance().stores; }
@@ -39,6 +39,29 @@ double displayedRate() {
     if (hasStand(*product)) rate += rateAt(*product, product->level);
   }
   return rate;
+}
+
+// The share of the time in which a skill works, if it is used whenever it is ready.
+double dutyOf(const EmployeeData& employee) {
+  const EmployeeInfo& info = *employee.info;
+  return 1.0 * info.buffActiveTime / (info.buffActiveTime + info.buffCoolTime);
+}
+
+// Gold a second from full shelves, when each skill works for its share of the time.
+double incomeWith(const std::function<double(const EmployeeData&)>& shareOf) {
+  EmployeeBuffs buffs;
+  for (const EmployeeData* employee : staff().inFieldList) {
+    for (int i = 0; const EmployeeBuffInfo& buff : employee->info->buffInfoList)
+      buffs[buff.kind] += static_cast<float>(employee->buffValue(i++) * shareOf(*employee));
+  }
+  double rate = 0;
+  for (const ProductData* product : catalogue().displayList) {
+    if (!hasStand(*product)) continue;
+    const double usual = product->info->sellTime;
+    rate += rateAt(*product, product->level) * usual /
+            std::max(usual - buffs[BuffKind::SellTime], 1.0);
+  }
+  return buffs.raise(rate, BuffKind::ProductMargin) * (1 + wallet().decoBuff / 100);
 }
 
 double levelReachedWith(double money, double cost, double level) {
@@ -101,7 +124,7 @@ double skillGain(const EmployeeData& employee, int level) {
     if (info.buffInfoList[i].kind == BuffKind::ProductMargin) percent += value;
     if (info.buffInfoList[i].kind == BuffKind::StoreMargin) percent += value * GoldGainPerGemGain;
   }
-  return percent / 100 * info.buffActiveTime / (info.buffActiveTime + info.buffCoolTime);
+  return percent / 100 * dutyOf(employee);
 }
 
 void addStaffOffers(std::vector<Offer>& offers) {
@@ -185,7 +208,7 @@ bool hasStand(const ProductData& product) {
   return decoration().GetDisplayDecoCount(product.info->category) > 0;
 }
 
-double steadyIncome() { return displayedRate() * (1 + wallet().decoBuff / 100); }
+double averageIncome() { return incomeWith(dutyOf); }
 
 double gemsPerSecond() {
   double gems = 0;
@@ -197,19 +220,13 @@ double gemsPerSecond() {
 }
 
 double takingsWithin(int seconds) {
-  constexpr double LostToRestocking = 0.92;
+  constexpr double LostToRestocking = 0.08;
   const auto shareOf = [&](int secondsLeft) { return std::min(1.0 * secondsLeft / seconds, 1.0); };
-  double skills = 0;
-  for (const EmployeeData* employee : staff().inFieldList) {
-    if (employee->buffState != BuffState::Active) continue;
-    for (int i = 0; const EmployeeBuffInfo& buff : employee->info->buffInfoList) {
-      const double value = employee->buffValue(i++);
-      if (buff.kind == BuffKind::ProductMargin) skills += value * shareOf(employee->activeLeft);
-    }
-  }
+  const double income =
+      incomeWith([&](const EmployeeData& employee) { return shareOf(employee.activeLeft); });
   const double boost =
       wallet().gemBuffRate * shareOf(PellStoreMgr::getInstance().gemBuff.secondsLeft);
-  return steadyIncome() * seconds * (1 + skills / 100) * (1 + boost) * LostToRestocking;
+  return income * seconds * (1 + boost) * (1 - LostToRestocking);
 }
 
 std::optional<Offer> bestInvestment() {
@@ -218,7 +235,7 @@ std::optional<Offer> bestInvestment() {
   addStaffOffers(offers);
   addRegularOffers(offers);
   const double ahead = goldAhead();
-  const double withinReach = wallet().gold + steadyIncome() * LongestSavingSeconds;
+  const double withinReach = wallet().gold + averageIncome() * LongestSavingSeconds;
   std::erase_if(offers, [&](const Offer& offer) {
     return offer.price > withinReach || !(offer.price < ahead * offer.gain / (1 + offer.gain));
   });

@@ -22,8 +22,8 @@ const DecoQuestData* questInHand();
 // A product stays on display when a new store has no stand for it yet.
 bool hasStand(const ProductData& product);
 
-// Gold a second from full shelves, without the buffs that come and go.
-double steadyIncome();
+// Gold a second from full shelves, averaged over the staff's skills and rests.
+double averageIncome();
 double gemsPerSecond();
 // What the next `seconds` should bring in, with the buffs that last that long.
 double takingsWithin(int seconds);

@@ -86,7 +86,7 @@ bool Chores::useSkill() {
   constexpr int Slots = 3;  // numbered from the last one
   const auto& atWork = staff().inFieldList;
   const auto ready = std::ranges::find(atWork, BuffState::Ready, &EmployeeData::buffState);
-  if (ready == atWork.end() || steadyIncome() == 0) return false;
+  if (ready == atWork.end() || averageIncome() == 0) return false;
   const std::string button = fmt::format("Button_alba{}", Slots - (ready - atWork.begin()));
   return (shown(button) || hands_.tap("Button_alba_base")) && hands_.tap(button) &&
          log_.note(Deed::Skill);

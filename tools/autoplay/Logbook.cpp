@@ -36,6 +36,8 @@ constexpr std::array DeedNames{"build steps",
                                "calls"};
 static_assert(DeedNames.size() == underlying(Deed::Count));
 
+constexpr unsigned FirstLostTheme = 3;  // a rebirth leaves the ones before it finished
+
 double clockSeconds() { return static_cast<double>(engine::wallClock().microseconds()) / 1e6; }
 
 }  // namespace
@@ -95,9 +97,10 @@ void Logbook::observeQuests() {
 void Logbook::finishTheme() {
   Theme& theme = themes.emplace_back(std::exchange(current_, {}));
   theme.number = lastFinished_ = wallet().themaUID;
+  if (theme.number < FirstLostTheme) runBeganAt_ = played();
   theme.finishedAt = now();
   theme.rebirths = rebirthLevel_ - 1;
-  theme.income = steadyIncome();
+  theme.income = averageIncome();
   std::string shelf;
   for (const ProductData* product : catalogue().displayList)
     shelf += format(" {}*{}", product->info->openThemaUID, product->grade);
@@ -114,7 +117,7 @@ std::string Logbook::status() const {
   const DecoThemaInfo& theme = *decoration().currentThema();
   return format("{}  theme {}, quest {}/{}, {} gold/s, {} gems/s, {} stones, {} cash",
                 clockText(now()), theme.UID, decoration().GetDecoThemaProgress(theme.UID),
-                theme.quests.size(), money2String(steadyIncome()), money2String(gemsPerSecond()),
+                theme.quests.size(), money2String(averageIncome()), money2String(gemsPerSecond()),
                 money2String(wallet().enchantStone), wallet().cash);
 }
 

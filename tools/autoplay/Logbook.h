@@ -40,7 +40,7 @@ class Logbook {
     unsigned number = 0;
     double finishedAt = 0;
     int rebirths = 0;
-    double income = 0;        // gold a second, without passing buffs
+    double income = 0;        // gold a second, with the staff's skills averaged in
     double longestWait = 0;   // between two purchases
     double longestQuest = 0;  // between two cleared quests
   };

@@ -47,12 +47,12 @@ bool Spending::spendGold() {
   const DecoQuestData* quest = questInHand();
   if (!quest) return false;
   const bool isBuild = quest->info->isBuild();
-  const bool trifling = priceLeft(*quest) <= steadyIncome() * TriflingSeconds;
+  const bool trifling = priceLeft(*quest) <= averageIncome() * TriflingSeconds;
   if (isBuild && quest->builtCount == 0 && setAutoBuild(trifling)) return true;
 
   // Nothing is saved up for before the first shelf sells, nor before its tab is open.
   const std::optional<Offer> offer = bestInvestment();
-  if (offer && steadyIncome() > 0 && !shown("Bottom_off3")) {
+  if (offer && averageIncome() > 0 && !shown("Bottom_off3")) {
     if (offer->price <= wallet().gold) return invest(*offer);
     if (!trifling) return false;
   }

@@ -6,14 +6,14 @@
 
 namespace bake {
 
-void checkEconomy(const Plan& plan);
-void checkMovies(const Plan& plan);
+void checkReferences(const Plan& plan);
+void checkBoxes(const Plan& plan);
 void checkFloorPlans(const Plan& plan);
 void checkQuests(const Plan& plan);
 
 inline constexpr void (*Checks[])(const Plan&) = {
-    checkEconomy,
-    checkMovies,
+    checkReferences,
+    checkBoxes,
     checkFloorPlans,
     checkQuests,
 };

@@ -14,7 +14,6 @@ constexpr double NewGameGold = 50;
 constexpr double RebirthGold = 2000;
 constexpr std::size_t RebirthTheme = 3;  // also the first that auto decoration plays
 constexpr std::size_t FreeQuests = 3;    // a rebirth's gold and stands pay for about this many
-constexpr double BeyondZ = 1e81;         // amounts are written with one letter, A to Z
 constexpr int StockLesson = 2, LastLesson = 8;
 constexpr std::size_t English = 1;
 
@@ -30,7 +29,7 @@ void checkNames(const Plan& plan, const Quest& quest, const Texts& texts) {
     if (!texts.contains(id.integer())) id.fail("there is no text " + id.json());
   }
   for (const Value& amount : quest.amounts()) {
-    if (amount.number() < 0 || amount.number() >= BeyondZ) amount.fail("the amount can't be shown");
+    if (amount.number() < 0) amount.fail("the amount is negative");
   }
 }
 
