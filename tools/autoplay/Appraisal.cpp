@@ -58,8 +58,8 @@ double incomeWith(const std::function<double(const EmployeeData&)>& shareOf) {
   for (const ProductData* product : catalogue().displayList) {
     if (!hasStand(*product)) continue;
     const double usual = product->info->sellTime;
-    rate += rateAt(*product, product->level) * usual /
-            std::max(usual - buffs[BuffKind::SellTime], 1.0);
+    rate +=
+        rateAt(*product, product->level) * usual / std::max(usual - buffs[BuffKind::SellTime], 1.0);
   }
   return buffs.raise(rate, BuffKind::ProductMargin) * (1 + wallet().decoBuff / 100);
 }

@@ -47,7 +47,13 @@ bool isWithinReach(Node& node) {
 
 }  // namespace
 
-Node* shown(std::string_view name) { return shown(name, director().scene()); }
+Node* shown(std::string_view name) {
+  for (const NodePtr& child : playFrame().children() | std::views::reverse) {
+    if (!child->visible()) continue;
+    if (Node* found = shown(name, dynamic_cast<Layout*>(child.get()))) return found;
+  }
+  return nullptr;
+}
 
 Node* shown(std::string_view name, Node* root) {
   return root ? topMost(*root, [&](const Node& node) { return node.name() == name; }) : nullptr;

@@ -10,7 +10,7 @@
 
 namespace pell::autoplay {
 
-// The top-most shown node of that name, on the screen or below `root`. None when there is no root.
+// The top-most shown node of that name, in the interface or below `root`, which may be none.
 engine::Node* shown(std::string_view name);
 engine::Node* shown(std::string_view name, engine::Node* root);
 // The same in the popups alone.

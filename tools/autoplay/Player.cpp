@@ -69,14 +69,17 @@ bool Player::runErrand() {
 }
 
 // The moment is the start of a theme never seen before: it raises the offer, and has cost nothing
-// yet. The first rebirth is taken as soon as it comes, for it opens every product to the boxes.
+// yet. The last theme alone is too short to repay the way back. The first rebirth is taken as soon
+// as it comes, for it opens every product to the boxes.
 bool Player::wantsRebirth() const {
   if (!wallet().canRebirth()) return false;
   if (startingOver_) return true;
-  const bool newGround =
-      log_.rebirths.empty() || log_.rebirths.back().quest < decoration().nextQuestUID();
-  if (!newGround || wallet().themaUID < wallet().maxThemaUID ||
-      decoration().GetDecoThemaProgress(wallet().themaUID) > 0 ||
+  const unsigned theme = wallet().themaUID;
+  const bool cameBack =
+      !log_.rebirths.empty() && log_.rebirths.back().quest >= decoration().nextQuestUID();
+  const bool newTheme =
+      theme == wallet().maxThemaUID && decoration().GetDecoThemaProgress(theme) == 0 && !cameBack;
+  if (!newTheme || theme == decoration().themas.size() ||
       wallet().rebirthLevel > habits_.mostRebirths) {
     return false;
   }

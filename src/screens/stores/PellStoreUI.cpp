@@ -35,6 +35,11 @@ void PellStoreUI::AddAllStoreListItem() {
   if (StoreTableCellUI* row = rowAt(speedUpIndex_); row && speedUpLeft_ > 0) row->StartBuff();
 }
 
+// The rows stay for their notices, but their crowds need not walk unseen.
+void PellStoreUI::onHide() {
+  for (const auto& row : rows_) row->dismissGuests();
+}
+
 void PellStoreUI::UpdateStore() {
   PellStoreMgr& chain = PellStoreMgr::getInstance();
   wallet().noticeStore = false;

@@ -36,6 +36,7 @@ class PellStoreUI : public CGameUI {
 
  private:
   void onShow() override { AddAllStoreListItem(); }
+  void onHide() override;
   void endSpeedUp();
   // None while the tab has never been shown.
   StoreTableCellUI* rowAt(int index) const;

@@ -39,11 +39,15 @@ void StoreCrowdView::show(const StoreData& store) {
   manager_->setVisible(store.isOpen());
   const StoreCrowd crowd = crowdOf(store);
   seatClerks(std::clamp<int>(crowd.clerks, 0, ClerkSeats.size()));
-  for (int i = 0; i < MostGuests; ++i) guests_[i]->setVisible(i < crowd.guests);
+  for (int i = 0; i < std::ssize(guests_); ++i) guests_[i]->setVisible(i < crowd.guests);
 }
 
 void StoreCrowdView::setHurrying(bool hurrying) {
   for (const auto& guest : guests_) guest->SetFastMove(hurrying);
+}
+
+void StoreCrowdView::dismissGuests() {
+  for (; !guests_.empty(); guests_.pop_back()) guests_.back()->detach();
 }
 
 // Those already at their desks stay, or they would start their routine over at every refresh.

@@ -17,6 +17,8 @@ class StoreCrowdView : public LayoutView {
   // A closed store is deserted.
   void show(const StoreData& store);
   void setHurrying(bool hurrying);
+  // For good: a hidden figure would walk on.
+  void dismissGuests();
 
  private:
   void seatClerks(int count);

@@ -26,6 +26,7 @@ class StoreTableCellUI : public ListRowUI {
   void UpdateItem(StoreData* store, int index);
   // Lights the tab's dot if the newest store can be levelled, or the next one opened.
   void raiseNotice() const;
+  void dismissGuests() { crowd_->dismissGuests(); }
 
   void SetUpgrade(double levels);
   void OnOpenStoreTable();
