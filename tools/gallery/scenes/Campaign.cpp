@@ -19,8 +19,10 @@ const std::vector<Exhibit> campaign = [] {
       studio.photograph("bare");
 
       resumeCareer(studio, {.theme = theme, .questsLeft = 1});
-      restockStands();
-      studio.wait(7);
+      for (int round = 0; round < 8; ++round) {  // until the customers have found their way in
+        restockStands();
+        studio.wait(7);
+      }
       studio.photograph("built");
     });
   }
