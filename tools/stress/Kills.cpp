@@ -21,7 +21,7 @@ namespace pell::stress {
 namespace {
 
 constexpr double MostSecondsLost = 2;
-constexpr std::size_t LongestRehearsalFrames = 4000;
+constexpr std::size_t LongestRehearsalFrames = 1800;
 
 // What the kill waits for: a change of that subject of the progress, or with none a random frame.
 struct Occasion {
@@ -35,7 +35,7 @@ const Occasion AnyMoment{"any_moment", nullptr, {}};
 const Occasion Occasions[] = {
     AnyMoment,
     AnyMoment,
-    {"purchase", "purse", {"Button_payment"}, [](const Career& c) { return c.cash > 0; }},
+    {"purchase", "purse", {"Button_payment", "pakage1_price", "bill_price1", "Button_buy"}, [](const Career& c) { return c.cash > 0; }},
     {"upgrade",
      "stores",
      {"Bottom_button3", "upgrade_Button"},
@@ -152,6 +152,10 @@ double secondsLost(const Progress& restored, const std::vector<Frame>& frames, d
     worst = std::max(worst, lost);
   };
   for (const auto& [subject, numbers] : restored.subjects) {
+    if (const auto& last = frames.back().progress.subjects.at(subject); last != numbers) {
+      tell(fmt::format("{} at the kill: {}", subject, fmt::join(last, " ")));
+      tell(fmt::format("{} afterwards:  {}", subject, fmt::join(numbers, " ")));
+    }
     check(subject, [&](const Progress& then) { return then.subjects.at(subject) == numbers; });
   }
   // The time away pays on top.

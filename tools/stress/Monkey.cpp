@@ -98,7 +98,7 @@ void Monkey::findTheWayOut() {
       tell("leave by " + exit->label);
       game_.touch(exit->centre);
     } else {
-      attempt % 2 == 0 ? pressBack() : tapButton();
+      attempt % 3 == 0 ? pressBack() : tapButton();
     }
     game_.wait(1);
   }

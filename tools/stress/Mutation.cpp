@@ -101,7 +101,7 @@ std::optional<std::string> Mutable::mutated(Dice& dice) const {
 // Most rows are not in use in a short game, so often a field is spoilt in all of them.
 std::string Mutable::withValuesReplaced(Dice& dice) const {
   std::map<std::size_t, std::pair<std::size_t, std::string>> edits;  // length and text, by start
-  for (std::size_t left = 1 + dice.below(3); left > 0; --left) {
+  for (std::size_t left = 1 + dice.below(6); left > 0; --left) {
     const Field& field = dice.among(fields_);
     const Span sample = dice.among(field.spans);
     const std::string value = oddValue(dice, json_.substr(sample.start, sample.length));

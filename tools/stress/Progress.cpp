@@ -1,5 +1,7 @@
 #include "stress/Progress.h"
 
+#include <algorithm>
+
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"
@@ -29,7 +31,10 @@ Progress Progress::now() {
   for (const DecoQuestData& quest : PellDecoMgr::getInstance().currentThema()->quests) {
     note("quests", quest.cleared, quest.builtCount);
   }
-  for (const ProductData& product : PellProductMgr::getInstance().products) {
+  // A first start puts them in another order.
+  std::vector<ProductData> products = PellProductMgr::getInstance().products;
+  std::ranges::sort(products, {}, [](const ProductData& product) { return product.info->UID; });
+  for (const ProductData& product : products) {
     note("products", product.level, product.grade, product.exp, product.owned);
   }
   for (const StoreData& store : PellStoreMgr::getInstance().stores) note("stores", store.level);
