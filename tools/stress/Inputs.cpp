@@ -61,22 +61,29 @@ Inputs::Inputs(const Players& players) : players_(players) {
 
 void Inputs::spoilAndPlay(Case& current) const {
   Dice& dice = current.dice;
-  Folder home = players_[1 + dice.below(players_.size() - 1)].home;
+  const Folder& sound = players_[1 + dice.below(players_.size() - 1)].home;
+  Folder home = sound;
   Folder data;
   std::optional<LoopbackServer> server;
 
   const std::size_t kind = dice.below(20);
+  const int files = dice.among({1, 3, 8});
   if (kind < 10) {
     current.figures["tables"] = 1;
-    const auto& [name, table] = dice.among(tables_);
-    spoil(data, name, table, dice);
-    data.try_emplace(name);  // a missing table would let the sound one show through
+    for (int i = 0; i < files; ++i) {
+      const auto& [name, table] = dice.among(tables_);
+      spoil(data, name, table, dice);
+      data.try_emplace(name);  // a missing table would let the sound one show through
+    }
     if (dice.oneIn(8)) home.clear();
   } else if (kind < 16) {
     current.figures["saves"] = 1;
-    std::string name;
-    while (!name.ends_with("_save.json")) name = dice.among(home).first;
-    spoil(home, name, Mutable(home[name]), dice);
+    for (int i = 0; i < files;) {
+      const auto& [name, save] = dice.among(sound);
+      if (!name.ends_with("_save.json")) continue;
+      spoil(home, name, Mutable(save), dice);
+      ++i;
+    }
   } else if (kind < 19) {
     current.figures["settings"] = 1;
     home["settings.json"] = Settings;

@@ -1,4 +1,4 @@
-// The "inputs" case: one save, table, settings file or remote reply is spoilt, and the game must
+// The "inputs" case: saves, tables, settings or the remote reply are spoilt, and the game must
 // start and be played all the same.
 #pragma once
 

@@ -35,7 +35,10 @@ const Occasion AnyMoment{"any_moment", nullptr, {}};
 const Occasion Occasions[] = {
     AnyMoment,
     AnyMoment,
-    {"purchase", "purse", {"Button_payment", "pakage1_price", "bill_price1", "Button_buy"}, [](const Career& c) { return c.cash > 0; }},
+    {"purchase",
+     "purse",
+     {"Button_payment", "pakage1_price", "bill_price1", "Button_buy"},
+     [](const Career& c) { return c.cash > 0; }},
     {"upgrade",
      "stores",
      {"Bottom_button3", "upgrade_Button"},

@@ -4,7 +4,6 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <map>
 
 #include "stress/Round.h"
 
@@ -33,13 +32,14 @@ constexpr const char* OddValues[] = {"null",
 
 std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+bool isNumber(std::string_view value) { return value.find_first_of("-0123456789") == 0; }
+
 std::string oddValue(Dice& dice, std::string_view old) {
   const bool isText = old.starts_with('"');
-  if (dice.oneIn(30)) return nested(dice.among({50, 2000}));
+  if (dice.oneIn(100)) return nested(dice.among({50, 2000}));
   if (isText && dice.oneIn(10)) return '"' + std::string(3000, 'W') + '"';
   if (isText && dice.oneIn(2)) return fmt::format("\"{}\"", dice.among(OddNumbers));
-  const bool isNumber = old.find_first_of("-0123456789") == 0;
-  return dice.oneIn(isNumber ? 6 : 1) ? dice.among(OddValues) : dice.among(OddNumbers);
+  return dice.oneIn(isNumber(old) ? 6 : 1) ? dice.among(OddValues) : dice.among(OddNumbers);
 }
 
 // A field is named after the nearest key, and its position where that has a meaning.
@@ -94,17 +94,17 @@ std::optional<std::string> Mutable::mutated(Dice& dice) const {
       }
       return text;
     default:
-      return withValuesReplaced(dice);
+      return edited(dice.oneIn(2) ? oddValues(dice) : extremeNumbers(dice));
   }
 }
 
 // Most rows are not in use in a short game, so often a field is spoilt in all of them.
-std::string Mutable::withValuesReplaced(Dice& dice) const {
-  std::map<std::size_t, std::pair<std::size_t, std::string>> edits;  // length and text, by start
+Mutable::Edits Mutable::oddValues(Dice& dice) const {
+  Edits edits;
   for (std::size_t left = 1 + dice.below(6); left > 0; --left) {
     const Field& field = dice.among(fields_);
     const Span sample = dice.among(field.spans);
-    const std::string value = oddValue(dice, json_.substr(sample.start, sample.length));
+    const std::string value = oddValue(dice, textAt(sample));
     const std::size_t rarity = dice.among({1, 1, 3, 1000});
     tell(fmt::format("{} is {:.40}, once and in 1 of {} places", field.name, value, rarity));
     edits[sample.start] = {sample.length, value};
@@ -112,7 +112,23 @@ std::string Mutable::withValuesReplaced(Dice& dice) const {
       if (dice.oneIn(rarity)) edits[span.start] = {span.length, value};
     }
   }
+  return edits;
+}
 
+// The document keeps its shape, so that the numbers get as far as the arithmetic.
+Mutable::Edits Mutable::extremeNumbers(Dice& dice) const {
+  Edits edits;
+  const std::size_t rarity = dice.among({2, 4, 8});
+  for (const Field& field : fields_) {
+    if (!isNumber(textAt(field.spans.front())) || !dice.oneIn(rarity)) continue;
+    const char* value = dice.among({"0", "-1", "2147483647", "-2147483648", "1e38", "1e308"});
+    tell(fmt::format("every {} is {}", field.name, value));
+    for (const Span& span : field.spans) edits[span.start] = {span.length, value};
+  }
+  return edits;
+}
+
+std::string Mutable::edited(const Edits& edits) const {
   std::string text;
   std::size_t done = 0;
   for (const auto& [start, edit] : edits) {

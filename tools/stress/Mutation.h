@@ -1,6 +1,7 @@
 // Spoils a JSON document the way that disks, editors and servers do.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,12 @@ class Mutable {
     std::vector<Span> spans;
   };
 
-  std::string withValuesReplaced(Dice& dice) const;
+  using Edits = std::map<std::size_t, std::pair<std::size_t, std::string>>;  // start: length, text
+
+  Edits oddValues(Dice& dice) const;
+  Edits extremeNumbers(Dice& dice) const;
+  std::string edited(const Edits& edits) const;
+  std::string textAt(Span span) const { return json_.substr(span.start, span.length); }
 
   std::string json_;
   std::vector<Field> fields_;
