@@ -9,6 +9,7 @@
 #include "characters/street/StreetFigures.h"
 #include "core/data/DataSystem.h"
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/ground/CGroundMgr.h"
@@ -77,10 +78,7 @@ void CCharMgr::Destroy() {
   parts_.clear();
 }
 
-const DataChar* CCharMgr::getData(unsigned uid) const {
-  const auto found = records_.find(uid);
-  return found == records_.end() ? nullptr : &found->second;
-}
+const DataChar* CCharMgr::getData(unsigned uid) const { return findValue(records_, uid); }
 
 std::vector<const DataChar*> CCharMgr::getDataList(CharType type) const {
   std::vector<const DataChar*> list;
@@ -90,8 +88,7 @@ std::vector<const DataChar*> CCharMgr::getDataList(CharType type) const {
 }
 
 std::vector<const DataChar*> CCharMgr::getSpecialCharDataList(const std::string& type) const {
-  const auto found = specials_.find(type);
-  return found == specials_.end() ? std::vector<const DataChar*>{} : found->second;
+  return valueOr0(specials_, type);
 }
 
 // Of two entries with one pid, the later holds.
@@ -164,9 +161,7 @@ void CCharMgr::Update(float step) {
   doomed_.clear();
 }
 
-bool CCharMgr::isDoomed(const CChar& character) const {
-  return std::ranges::count(doomed_, &character) > 0;
-}
+bool CCharMgr::isDoomed(const CChar& character) const { return contains(doomed_, &character); }
 
 void CCharMgr::Delete(CChar* character) {
   const bool living = findChar([character](const CChar& other) { return &other == character; });
@@ -216,8 +211,7 @@ void CCharMgr::buyClerk(unsigned uid, const std::string& name) {
 }
 
 BuyClerk* CCharMgr::getBuyClerk(unsigned uid) {
-  const auto found = std::ranges::find(boughtClerks_, uid, &BuyClerk::getUID);
-  return found == boughtClerks_.end() ? nullptr : found->get();
+  return findObject(boughtClerks_, &BuyClerk::getUID, uid);
 }
 
 void CCharMgr::setClerkName(unsigned uid, const std::string& name) {
@@ -290,8 +284,7 @@ void CCharMgr::removeBadge(unsigned /*uid*/, int badge) {
 }
 
 BuyClerk* CCharMgr::getClerkEquipBadge(int badge) {
-  const auto found = std::ranges::find(boughtClerks_, badge, &BuyClerk::getBadge);
-  return found == boughtClerks_.end() ? nullptr : found->get();
+  return findObject(boughtClerks_, &BuyClerk::getBadge, badge);
 }
 
 unsigned CCharMgr::freeCID() {

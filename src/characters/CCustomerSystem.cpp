@@ -8,6 +8,7 @@
 #include "characters/street/StreetFigures.h"
 #include "core/CGameShare.h"
 #include "core/data/DataSystem.h"
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"
@@ -25,7 +26,7 @@ CCharMgr& characters() { return CCharMgr::getInstance(); }
 const DataSystem& settings() { return DataSystem::getInstance(); }
 
 void addOnce(std::vector<const DataChar*>& list, const DataChar* data) {
-  if (data && std::ranges::count(list, data) == 0) list.push_back(data);
+  if (data && !contains(list, data)) list.push_back(data);
 }
 
 // The figure as a T that can be placed at once; anybody else is sent away again.

@@ -1,15 +1,10 @@
-// The player's wallet and progress, and the game's constants with the state of its timers.
+// The player's wallet and progress.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <vector>
-
-#include "core/text/TextId.h"
 
 namespace pell {
-
-struct DecoQuestData;
 
 enum class BuffKind {
   SellTime,       // seconds off every product's sell time
@@ -61,38 +56,6 @@ struct MyInfo {
   int rebirthBonusPercent() const { return 5 * rebirthLevel - 5; }
   // Pays cash in. A full purse stays full.
   void addCash(double amount);
-};
-
-struct RegularGuestSetInfo {
-  TextId name{};
-  int bonus = 0;
-};
-
-struct GameInfo {
-  int storeAD_coolTime = 0;
-  int storeAD_readyWaitTime = 0;
-  int autoDisplayTime = 0;
-  int mainStoreBuffTime = 0;
-  int managerStoreBuffTime = 0;
-  float managerStoreBufValue = 0;
-  unsigned firstRebirthConditionStage = 0;
-  unsigned rebirthConditionStage = 0;
-  int specialRebirthPrice = 0;
-  int safeBoxGiveGoldRate = 0;
-  int safeBoxChargeTime = 0;
-  int firstRebirthRewardCash = 0;
-  std::vector<RegularGuestSetInfo> regularGuestSetInfo;
-  std::vector<std::vector<unsigned>> regularGuestSetUIDList;
-  std::vector<unsigned> CheckDecoQuestClearCondition;
-  std::vector<unsigned> themaReviewEffectUID;
-
-  float gemBuffRate = 0;  // fraction on product income while the gem buff runs
-  int autoDisplayLeft = 0;
-  bool stageQuestRunning = false;
-  double stageQuestGold = 0;
-  int stageQuestLeft = 0;
-  DecoQuestData* stageQuest = nullptr;
-  int safeBoxLeft = 0;  // seconds to the next charge
 };
 
 }  // namespace pell

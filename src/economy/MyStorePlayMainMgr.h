@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/text/Language.h"
 #include "economy/EconomyScreen.h"
+#include "economy/GameInfo.h"
 #include "economy/MyInfo.h"
 #include "economy/ShopFloor.h"
 #include "economy/Ticker.h"

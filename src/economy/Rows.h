@@ -1,7 +1,5 @@
-// Look-ups in the lists of table rows and player records.
+// Finding the player's record of a table row.
 #pragma once
-
-#include <cstddef>
 
 #include "core/util/Lookup.h"
 
@@ -12,13 +10,6 @@ template <class Records>
 auto findRecord(Records& records, unsigned uid) {
   return findRow(
       records, [](const auto& record) { return record.info->UID; }, uid);
-}
-
-// An entry of a table's list. One that the table lacks reads as zero or empty.
-template <class List>
-typename List::value_type entryOr0(const List& list, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return {};
-  return list[index];
 }
 
 }  // namespace pell

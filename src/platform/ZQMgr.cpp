@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/util/Numbers.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Http.h"
 #include "engine/system/Preferences.h"
@@ -92,7 +93,7 @@ std::string ZQMgr::onGetJsonInfo(const std::string& key, const std::string& fall
 
 int ZQMgr::remoteInteger(const std::string& key, const std::string& fallback) const {
   const long long value = std::strtoll(onGetJsonInfo(key, fallback).c_str(), nullptr, 10);
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  return saturate(static_cast<double>(value));
 }
 
 void ZQMgr::send73qEvent(const std::string& name, const std::string& parameters) {

@@ -1,4 +1,4 @@
-// The effects that celebrate a product or an employee.
+// The effects that celebrate a new level or grade.
 #pragma once
 
 #include "ui/base/CGameUI.h"
@@ -10,6 +10,7 @@ namespace Effect {
 constexpr EffectId Promotion{3010};
 constexpr EffectId NewStar{3011};
 constexpr EffectId Spotlight{4002};
+constexpr EffectId LevelGained{5002};
 }  // namespace Effect
 
 // Plays a burst on the place of the star of that grade, and then calls `onEnd`.

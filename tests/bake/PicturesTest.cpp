@@ -1,5 +1,5 @@
 #include "bake/Content.h"
-#include "bake/pictures/Bitmap.h"
+#include "bake/pictures/Pixels.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Sheet.h"
 #include "engine/graphics/Sprite.h"
@@ -28,7 +28,7 @@ const Content::Files Pieces = {
 // A letter for each pixel, row by row.
 std::string lettersOf(const Bitmap& bitmap) {
   std::string letters;
-  for (const Pixel& p : bitmap.pixels) {
+  for (const Color& p : bitmap.pixels) {
     letters += p.a < 128 ? '.' : p.r > 128 ? 'r' : p.g > 128 ? 'g' : p.b > 128 ? 'b' : 'k';
   }
   return letters;
@@ -53,7 +53,7 @@ TEST(Pictures, AreSkinnedPosedAndComposed) {
   for (const auto& [members, letters] : cases) {
     content.put("a.def", "let TILE = 'art/tile.svg'  image 'x.png': {" + members + "}");
     content.bake();
-    EXPECT_EQ(lettersOf(*Bitmap::fromPng(*content.baked("x.png"))), letters) << members;
+    EXPECT_EQ(lettersOf(*decodePng(*content.baked("x.png"))), letters) << members;
   }
 }
 
@@ -61,8 +61,8 @@ TEST(Pictures, AnEmojiComesOutInColourInsideItsOutline) {
   const Content content(
       Content::Files{{"a.def", "image 'x.png': {emoji: '🍎', outline: 4, outlineColor: '#00f'}"}});
   content.bake();
-  const Bitmap apple = *Bitmap::fromPng(*content.baked("x.png"));
-  EXPECT_THAT(lettersOf(apple.cropped({0, 44, apple.width, 1})),
+  const Bitmap apple = *decodePng(*content.baked("x.png"));
+  EXPECT_THAT(lettersOf(cropped(apple, {0, 44, apple.width, 1})),
               testing::MatchesRegex("\\.*b+r{40,}b+\\.*"));
 }
 
@@ -95,12 +95,13 @@ TEST(Pictures, PackedOnesKeepApartAndRepeatTheirEdges) {
   content.bake();
   const auto sheet = engine::Sheet::parse(*content.baked("Img/s.plist"));
   ASSERT_EQ(sheet->pictures.size(), 200u);
-  const Bitmap texture = *Bitmap::fromPng(*content.baked("Img/s.png"));
+  const Bitmap texture = *decodePng(*content.baked("Img/s.png"));
   for (const auto& [name, picture] : sheet->pictures) {
     const int i = std::stoi(name);
     const Rect r = picture.region;
     const Area bordered{int(r.x) - 1, int(r.y) - 1, int(r.width) + 2, int(r.height) + 2};
-    ASSERT_THAT(texture.cropped(bordered).pixels, testing::Each(Pixel{std::uint8_t(i), 0, 0, 255}));
+    ASSERT_THAT(cropped(texture, bordered).pixels,
+                testing::Each(Color{std::uint8_t(i), 0, 0, 255}));
   }
 }
 

@@ -3,23 +3,19 @@
 #include "core/text/LocalizeTextManager.h"
 #include "drive/Career.h"
 #include "economy/products/PellProductMgr.h"
-#include "engine/base/Misses.h"
 #include "engine/system/Preferences.h"
 #include "platform/JavaBridge.h"
 #include "popups/rebirth/RebirthResultUI.h"
 #include "screens/play/CFramePlay.h"
+#include "support/GameTest.h"
 #include "support/Quests.h"
-#include "support/TestGame.h"
 #include "ui/popup/PopupUIMgr.h"
 
 namespace pell {
 namespace {
 
-class QuestPopups : public testing::Test {
+class QuestPopups : public support::GameTest {
  protected:
-  bool waitToSee(std::string_view name, double seconds) {
-    return game.waitUntil([&] { return game.sees(name); }, seconds);
-  }
   void winTheFinaleOf(unsigned theme) {
     resumeCareer(game, {.theme = theme, .questsLeft = 1});
     game.tap("btn_start");
@@ -29,10 +25,8 @@ class QuestPopups : public testing::Test {
   void startAThemeWithReviewPrompt(const std::string& kind) {
     engine::preferences().setText("ZQ_Date_rrr", kind);
     showPopup(Popup::ThemaStart);
-    ASSERT_TRUE(waitToSee("Button_yes", 5));
+    ASSERT_TRUE(game.waitToSee("Button_yes", 5));
   }
-
-  support::TestGame game;
 };
 
 TEST_F(QuestPopups, ATimedQuestIsLostWithBareShelvesAndThenWonBySelling) {
@@ -42,7 +36,7 @@ TEST_F(QuestPopups, ATimedQuestIsLostWithBareShelvesAndThenWonBySelling) {
   game.wait(3);
   game.tap("btn_start");
   EXPECT_LT(wallet().stageQuestLeft, task.info->timeLimit) << "a running quest can't be restarted";
-  ASSERT_TRUE(waitToSee("Button_no", task.info->timeLimit));
+  ASSERT_TRUE(game.waitToSee("Button_no", task.info->timeLimit));
   game.wait(1);
   game.tap("Button_no");
   EXPECT_FALSE(game.sees("Button_no"));
@@ -56,18 +50,17 @@ TEST_F(QuestPopups, ATimedQuestIsLostWithBareShelvesAndThenWonBySelling) {
   ASSERT_TRUE(game.waitUntil([&] { return task.cleared; }, task.info->timeLimit));
   game.wait(4);
   EXPECT_EQ(PopupUIMgr::getInstance().current(), nullptr) << "the banner goes, and nothing follows";
-  EXPECT_THAT(engine::misses(), testing::IsEmpty());
 }
 
 TEST_F(QuestPopups, TheFinaleLeadsThroughPhotoCloudsAndCollectionToTheNextTheme) {
   winTheFinaleOf(1);
   const std::string next = PellDecoMgr::getInstance().GetDecoThemaInfo(2)->name.current();
-  ASSERT_TRUE(waitToSee("screenshot", 4));
+  ASSERT_TRUE(game.waitToSee("screenshot", 4));
   game.wait(1);
   EXPECT_THAT(game.text("txt_pop_txt"), testing::HasSubstr(next));
   game.back();  // which stops nothing
 
-  ASSERT_TRUE(waitToSee("ListView", 4));
+  ASSERT_TRUE(game.waitToSee("ListView", 4));
   game.wait(2.4);
   EXPECT_EQ(game.text("tap_title"), next);
   EXPECT_TRUE(game.sees("spine_lock1"));
@@ -76,11 +69,10 @@ TEST_F(QuestPopups, TheFinaleLeadsThroughPhotoCloudsAndCollectionToTheNextTheme)
   EXPECT_EQ(game.text("tap_title"), next);
   EXPECT_FALSE(game.sees("spine_lock1"));
 
-  ASSERT_TRUE(waitToSee("now_open", 2));
+  ASSERT_TRUE(game.waitToSee("now_open", 2));
   game.wait(4);
   EXPECT_FALSE(game.sees("now_open"));
   EXPECT_EQ(game.text("item_name"), localized(support::quests()[0].info->name));
-  EXPECT_THAT(engine::misses(), testing::IsEmpty());
   game.reopen();
   EXPECT_EQ(wallet().themaUID, 2u);
 }
@@ -88,7 +80,7 @@ TEST_F(QuestPopups, TheFinaleLeadsThroughPhotoCloudsAndCollectionToTheNextTheme)
 TEST_F(QuestPopups, AFinishedThemeIsLeftOnceThoughTheBannerIsDismissedOrTheGameClosed) {
   winTheFinaleOf(3);
   game.back();
-  EXPECT_TRUE(waitToSee("screenshot", 0.5));
+  EXPECT_TRUE(game.waitToSee("screenshot", 0.5));
   game.wait(20);
   EXPECT_EQ(wallet().themaUID, 4u);
 
@@ -99,7 +91,7 @@ TEST_F(QuestPopups, AFinishedThemeIsLeftOnceThoughTheBannerIsDismissedOrTheGameC
   EXPECT_EQ(wallet().themaUID, 6u);
 
   winTheFinaleOf(12);
-  EXPECT_FALSE(waitToSee("screenshot", 6)) << "the last theme has no next";
+  EXPECT_FALSE(game.waitToSee("screenshot", 6)) << "the last theme has no next";
 }
 
 TEST_F(QuestPopups, QuittingAtTheMomentOfTheChangeLosesNoTheme) {
@@ -112,7 +104,7 @@ TEST_F(QuestPopups, QuittingAtTheMomentOfTheChangeLosesNoTheme) {
 TEST_F(QuestPopups, ARebirthDuringThePhotoDoesNotSkipItsFirstTheme) {
   for (const bool atTheLastMoment : {false, true}) {
     winTheFinaleOf(8);
-    ASSERT_TRUE(waitToSee("screenshot", 4));
+    ASSERT_TRUE(game.waitToSee("screenshot", 4));
     game.tap("Button_my");
     game.wait(0.3);
     if (atTheLastMoment) {
@@ -150,8 +142,7 @@ TEST_F(QuestPopups, ReviewPromptsChangeTheirWordsAndPayOnce) {
   }
   EXPECT_EQ(wallet().cash, cash + 100);
   showPopup(Popup::ThemaStart);
-  EXPECT_FALSE(waitToSee("Button_yes", 5));
+  EXPECT_FALSE(game.waitToSee("Button_yes", 5));
 }
-
 }  // namespace
 }  // namespace pell

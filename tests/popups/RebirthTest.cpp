@@ -7,15 +7,14 @@
 #include "economy/rewards/AchievementMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
 #include "economy/stores/PellStoreMgr.h"
-#include "engine/base/Misses.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Preferences.h"
 #include "engine/widgets/TextBox.h"
 #include "platform/AdMgr.h"
 #include "popups/staff/EmployeeChangePopupUI.h"
 #include "screens/play/CFramePlay.h"
+#include "support/GameTest.h"
 #include "support/Quests.h"
-#include "support/TestGame.h"
 #include "ui/popup/PopupUIMgr.h"
 
 using namespace pell;
@@ -24,7 +23,7 @@ using Manner = DesktopActivity::Manner;
 namespace {
 
 // A player far enough for any rebirth, with just the cash for a special one.
-class Rebirth : public testing::Test {
+class Rebirth : public support::GameTest {
  protected:
   void SetUp() override {
     resumeCareer(game, {.theme = 9, .gold = 1e9, .gems = 1e6});
@@ -42,14 +41,6 @@ class Rebirth : public testing::Test {
     game.tap("Button_out");
     EXPECT_FALSE(game.sees("Text_title"));
   }
-
-  static double progressOf(Achievement type) {
-    return std::ranges::find(AchievementMgr::getInstance().achieves, type,
-                             [](const auto& entry) { return entry.info->type; })
-        ->progress;
-  }
-
-  support::TestGame game;
 };
 
 struct Way {
@@ -81,7 +72,6 @@ TEST_P(RebirthWay, PaysOnceAndBeginsANewRun) {
   EXPECT_EQ(progressOf(Achievement::RebirthVideo), way.videos);
   EXPECT_EQ(game.activity().callsOf("UpdateLeaderboard").size(), 1u);
   EXPECT_NE(engine::audio().music(), "");
-  EXPECT_EQ(engine::misses(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, RebirthWay,
@@ -125,7 +115,7 @@ TEST_F(Rebirth, TheStonesAndTheResetComeInOneFrameAndAreSaved) {
 TEST_F(Rebirth, EndsATimedQuest) {
   const DecoQuestData& quest = support::skipToQuest(QuestType::Timed);
   game.tap("btn_start");
-  ASSERT_TRUE(game.waitUntil([&] { return game.sees("loading_num_quest"); }, 5));
+  ASSERT_TRUE(game.waitToSee("loading_num_quest", 5));
   openPopup();
   game.tap("Button_rebirth");
   game.wait(0.2);
@@ -224,5 +214,4 @@ TEST_F(Rebirth, TheHiddenGrantIsForTestersAndOnceAnOpening) {
   engine::preferences().setText("ZQ_Date_debug", "1");
   EXPECT_EQ(cashFromTapping(), 10'000);
 }
-
 }  // namespace

@@ -4,16 +4,15 @@
 #include "drive/Career.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/themes/PellDecoMgr.h"
-#include "engine/base/Misses.h"
 #include "platform/AdMgr.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 #include "ui/popup/PopupUIMgr.h"
 
 using namespace pell;
 
 namespace {
 
-class Safe : public testing::Test {
+class Safe : public support::GameTest {
  protected:
   void SetUp() override {
     resumeCareer(game, {.theme = 2});
@@ -24,7 +23,6 @@ class Safe : public testing::Test {
     openButton = PopupUIMgr::getInstance().current()->child("Button_open");
   }
 
-  support::TestGame game;
   double goldPerCharge = 0;
   engine::Node* openButton = nullptr;  // the play screen has one of the same name
 };
@@ -48,7 +46,6 @@ TEST_F(Safe, EachChargePaysOnceOrDoubleAndComesBack) {
   game.wait(2.5);
   EXPECT_FALSE(game.sees("txt"));
   EXPECT_EQ(game.text("Button_tap_txt"), "4/5 charges");
-  EXPECT_EQ(engine::misses(), std::vector<std::string>{});
 }
 
 TEST_F(Safe, TheLastChargeIsSpentOnlyOnce) {
@@ -66,5 +63,4 @@ TEST_F(Safe, TheLastChargeIsSpentOnlyOnce) {
     EXPECT_EQ(wallet().gold, (videoEndsFirst ? 2 : 1) * goldPerCharge);
   }
 }
-
 }  // namespace

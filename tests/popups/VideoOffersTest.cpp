@@ -7,9 +7,8 @@
 #include "economy/rewards/RewardMgr.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/stores/PellStoreMgr.h"
-#include "engine/base/Misses.h"
 #include "engine/system/Preferences.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 
 namespace pell {
 namespace {
@@ -20,17 +19,9 @@ const ADRewardLevelUpInfo& boostLevel(int level) {
   return *RewardMgr::getInstance().GetADRewardLevelUpInfo(level);
 }
 
-double progressOf(Achievement type) {
-  for (const AchieveData& entry : AchievementMgr::getInstance().achieves) {
-    if (entry.info->type == type) return entry.progress;
-  }
-  return -1;
-}
-
-class VideoOffers : public testing::Test {
+class VideoOffers : public support::GameTest {
  protected:
   VideoOffers() { resumeCareer(game, {.cash = 25}); }
-  void TearDown() override { EXPECT_EQ(engine::misses(), std::vector<std::string>{}); }
 
   void open(std::string_view sideButton) {
     game.tap(sideButton);
@@ -51,14 +42,12 @@ class VideoOffers : public testing::Test {
   double stayAwayAnHour() {
     game.wait(1.5);  // the time is noted each second
     game.away(3600);
-    EXPECT_TRUE(game.waitUntil([&] { return game.sees("Button_get"); }, 3));
+    EXPECT_TRUE(game.waitToSee("Button_get", 3));
     game.wait(0.3);
     PellStoreMgr::getInstance().stores.front().level = 0;
     wallet().gem = 0;
     return wallet().offlineGem;
   }
-
-  support::TestGame game;
 };
 
 TEST_F(VideoOffers, OfflineEarningsWaitThroughTheBackKeyAndAreCollectedOnce) {
@@ -154,6 +143,5 @@ TEST_F(VideoOffers, TheLastLevelCountsNoMorePlays) {
   EXPECT_EQ(wallet().gemBuffRate, boostLevel(MaxADLevel).gemBuffValue);
   EXPECT_EQ(wallet().gemBuffADPlayCnt, 0);
 }
-
 }  // namespace
 }  // namespace pell

@@ -2,11 +2,10 @@
 
 #include "drive/Career.h"
 #include "economy/guests/GuestMgr.h"
-#include "engine/base/Misses.h"
 #include "engine/widgets/ListView.h"
 #include "screens/play/CFramePlay.h"
+#include "support/GameTest.h"
 #include "support/Quests.h"
-#include "support/TestGame.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 
@@ -17,7 +16,7 @@ using support::quests;
 
 constexpr double Rich = 1e70;
 
-class Decorate : public testing::Test {
+class Decorate : public support::GameTest {
  protected:
   static PellDecoMgr& themes() { return PellDecoMgr::getInstance(); }
   static CDeco* built(const DecoQuestData& quest) {
@@ -26,8 +25,6 @@ class Decorate : public testing::Test {
   void payFor(const DecoQuestData& quest) {
     for (int step = quest.builtCount; step < quest.info->buildSteps; ++step) game.tap("Button");
   }
-
-  support::TestGame game;
 };
 
 TEST_F(Decorate, StepsArePaidAndSavedOneByOneAndTheInstalledStandIsThereAfterARestart) {
@@ -53,7 +50,6 @@ TEST_F(Decorate, StepsArePaidAndSavedOneByOneAndTheInstalledStandIsThereAfterARe
   EXPECT_EQ(stand.opacity(), 255);
   EXPECT_EQ(stand.getBlockPoint(), (Block{first.x, first.y}));
   EXPECT_EQ(themes().GetDisplayDecoCount(first.category), 1);
-  EXPECT_THAT(engine::misses(), testing::IsEmpty());
 
   game.reopen();
   EXPECT_TRUE(built(quests()[0]));
@@ -109,14 +105,14 @@ TEST_F(Decorate, AutoBuildWorksDownTheListAndStopsAtALostTask) {
 
 TEST_F(Decorate, AThemeFinishedByAnInstallIsLeftWithNothingBuiltTwice) {
   resumeCareer(game, {.theme = 3, .questsLeft = 0, .gold = Rich});
-  ASSERT_TRUE(game.waitUntil([&] { return game.sees("now_open"); }, 20));
+  ASSERT_TRUE(game.waitToSee("now_open", 20));
   ASSERT_EQ(wallet().themaUID, 4u);
   for (DecoQuestData& quest : quests()) quest.cleared = &quest != &quests()[0];
   const int category = quests()[0].info->category;
   const int stands = themes().GetDisplayDecoCount(category);
 
   game.tap("auto_deco_button");
-  ASSERT_TRUE(game.waitUntil([&] { return game.sees("screenshot"); }, 30));
+  ASSERT_TRUE(game.waitToSee("screenshot", 30));
   EXPECT_EQ(themes().GetDisplayDecoCount(category), stands + 1);
   EXPECT_FALSE(themes().isAutoDeco());
 }
@@ -145,8 +141,6 @@ TEST_F(Decorate, TheCollectionOpensAtTheCurrentThemeWithTheLaterOnesLocked) {
   EXPECT_TRUE(game.sees("spine_lock1"));
   game.tap("Button_out");
   EXPECT_FALSE(game.sees("tap_title"));
-  EXPECT_THAT(engine::misses(), testing::IsEmpty());
 }
-
 }  // namespace
 }  // namespace pell

@@ -5,9 +5,8 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/themes/PellDecoMgr.h"
-#include "engine/base/Misses.h"
 #include "engine/widgets/Widget.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 #include "ui/base/LayoutAccess.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
@@ -23,7 +22,7 @@ int capacityOf(const ProductData& product) {
          product.displayMaxCount();
 }
 
-class Products : public testing::Test {
+class Products : public support::GameTest {
  protected:
   void open(const Career& career) {
     resumeCareer(game, career);
@@ -36,9 +35,6 @@ class Products : public testing::Test {
   bool enabled(std::string_view name) {
     return dynamic_cast<engine::Widget&>(game.node(name)).enabled();
   }
-  void TearDown() override { EXPECT_EQ(engine::misses(), std::vector<std::string>{}); }
-
-  support::TestGame game;
 };
 
 TEST_F(Products, RestockingFillsTheStandsAndEarnsGold) {
@@ -198,6 +194,5 @@ TEST_F(Products, AnotherProductOfTheCategoryGoesOnDisplayOnlyWhileSelected) {
   game.reopen();
   EXPECT_EQ(products().GetDisplayProductUID(category), chosen);
 }
-
 }  // namespace
 }  // namespace pell

@@ -5,16 +5,15 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"
-#include "engine/base/Misses.h"
 #include "screens/play/CFramePlay.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 
 namespace pell {
 namespace {
 
 const std::vector<GuestData*>& activeSet() { return PellGuestMgr::getInstance().activeSet; }
 
-class RegularsTab : public testing::Test {
+class RegularsTab : public support::GameTest {
  protected:
   RegularsTab() {
     resumeCareer(game, {});
@@ -24,8 +23,6 @@ class RegularsTab : public testing::Test {
     game.tap("change");
     game.wait(0.3);
   }
-
-  support::TestGame game;
 };
 
 TEST_F(RegularsTab, ALevelTakesTheLastGoldRaisesTheMarginAndIsSaved) {
@@ -55,7 +52,6 @@ TEST_F(RegularsTab, AnOwnedSetIsSwappedInForGoodAndAnotherLeadsToTheShop) {
   EXPECT_TRUE(game.sees("Button_use3"));
   EXPECT_TRUE(game.sees("Button_change1"));
   EXPECT_EQ(game.text("Text_1"), localized(wallet().regularGuestSetInfo[2].name));
-  EXPECT_EQ(engine::misses(), std::vector<std::string>{});
 
   game.tap("Button_buy2");
   EXPECT_EQ(playFrame().currentTab(), Tab::Shop);
@@ -64,6 +60,5 @@ TEST_F(RegularsTab, AnOwnedSetIsSwappedInForGoodAndAnotherLeadsToTheShop) {
   ASSERT_EQ(activeSet().size(), 1u);
   EXPECT_EQ(activeSet()[0]->UID, leader);
 }
-
 }  // namespace
 }  // namespace pell

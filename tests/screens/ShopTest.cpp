@@ -6,11 +6,10 @@
 #include "economy/guests/GuestMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/shop/Purchases.h"
-#include "engine/base/Misses.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/JavaBridge.h"
 #include "screens/shop/ShopUI.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 #include "ui/popup/PopupUIMgr.h"
 
 using namespace pell;
@@ -18,10 +17,8 @@ using Manner = DesktopActivity::Manner;
 
 namespace {
 
-class Shop : public testing::Test {
+class Shop : public support::GameTest {
  protected:
-  void TearDown() override { EXPECT_THAT(engine::misses(), testing::IsEmpty()); }
-
   void open(const Career& career) {
     resumeCareer(game, career);
     game.tap("Button_payment");
@@ -42,8 +39,6 @@ class Shop : public testing::Test {
   }
 
   static ShopMgr& shop() { return ShopMgr::getInstance(); }
-
-  support::TestGame game;
 };
 
 TEST_F(Shop, NothingIsSoldWithoutTheCash) {
@@ -162,5 +157,4 @@ TEST_F(Shop, TicketsAreCountedAndSaved) {
   EXPECT_EQ(shop().autoDisplayItemCnt, tickets);
   EXPECT_EQ(shop().gemBuffItemCnt, 0) << "the cash was spent";
 }
-
 }  // namespace

@@ -6,9 +6,8 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
-#include "engine/base/Misses.h"
 #include "popups/staff/EmployeeDetails.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 #include "ui/popup/PopupUIMgr.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
@@ -26,12 +25,9 @@ bool standsAtCounter(const EmployeeData& who) {
   return who.inField && counter && clerk && counter->getAttachClerk() == clerk;
 }
 
-class Staff : public testing::Test {
+class Staff : public support::GameTest {
  protected:
   void openPanel() { game.tap("Bottom_button4"); }
-  void TearDown() override { EXPECT_EQ(engine::misses(), std::vector<std::string>{}); }
-
-  support::TestGame game;
 };
 
 TEST_F(Staff, HiringCostsGoldAndWelcomesTheEmployeeForThreeSeconds) {
@@ -125,6 +121,5 @@ TEST_F(Staff, AFreedCounterIsOfferedToEverybodyUntilItIsTaken) {
   EXPECT_EQ(game.text("member_txt"), "1/1");
   EXPECT_FALSE(game.sees("possible_Button"));
 }
-
 }  // namespace
 }  // namespace pell

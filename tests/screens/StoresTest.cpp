@@ -6,10 +6,9 @@
 #include "drive/Career.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/stores/PellStoreMgr.h"
-#include "engine/base/Misses.h"
 #include "screens/play/CFramePlay.h"
 #include "screens/stores/StoreFigures.h"
-#include "support/TestGame.h"
+#include "support/GameTest.h"
 
 namespace pell {
 namespace {
@@ -19,7 +18,7 @@ using Manner = DesktopActivity::Manner;
 PellStoreMgr& chain() { return PellStoreMgr::getInstance(); }
 StoreData& store(unsigned uid) { return *chain().GetStoreData(uid); }
 
-class StoresTab : public testing::Test {
+class StoresTab : public support::GameTest {
  protected:
   void open(const Career& career) {
     resumeCareer(game, career);
@@ -33,7 +32,7 @@ class StoresTab : public testing::Test {
   }
   void takeTheOffer() {
     wallet().storeAD_coolTime = 1;
-    ASSERT_TRUE(game.waitUntil([&] { return game.sees("pop_cm"); }, 3));
+    ASSERT_TRUE(game.waitToSee("pop_cm", 3));
     game.tap("pop_cm");
     game.wait(0.3);
   }
@@ -42,8 +41,6 @@ class StoresTab : public testing::Test {
     game.tap("Button_yes");
     ASSERT_TRUE(game.waitUntil([] { return chain().doubleIncome; }, 2));
   }
-
-  support::TestGame game;
 };
 
 TEST_F(StoresTab, LevelsAreBoughtSinglyThenInBulkAndSavedWithTheirPrice) {
@@ -56,7 +53,6 @@ TEST_F(StoresTab, LevelsAreBoughtSinglyThenInBulkAndSavedWithTheirPrice) {
   EXPECT_FALSE(game.sees("upgrade_Button_lv_f"));
   game.tap("upgrade_Button_lv10");
   game.tap("upgrade_Button");  // too dear by now
-  EXPECT_EQ(engine::misses(), std::vector<std::string>{});
 
   game.reopen();
   EXPECT_EQ(store(1).level, 112);
@@ -151,7 +147,7 @@ TEST_F(StoresTab, DecliningTheOfferBringsItRoundAgainAndSparesTheGemBuff) {
   game.tap("Button_no");
   EXPECT_TRUE(chain().gemBuff.on);
   EXPECT_FALSE(chain().doubleIncome);
-  EXPECT_TRUE(game.waitUntil([&] { return game.sees("pop_cm"); }, 3));
+  EXPECT_TRUE(game.waitToSee("pop_cm", 3));
 }
 
 TEST_F(StoresTab, AnOfferBeforeTheTabWasEverShownFindsNoRow) {
@@ -197,6 +193,5 @@ TEST_F(StoresTab, ACustomerPacesAndHurriesOnlyFromItsNextTurn) {
     EXPECT_EQ(guest->children().empty(), uid == 99);
   }
 }
-
 }  // namespace
 }  // namespace pell

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"
@@ -289,7 +288,8 @@ double promotionFactor(double stones) {
 EmployeeData* bestBenched() {
   const auto& atWork = staff().inFieldList;
   const bool counterFree = staff().GetEmptyCheckOutDecoSID() != 0;
-  for (EmployeeData& employee : staff().employees | std::views::reverse) {
+  for (auto each = staff().employees.rbegin(); each != staff().employees.rend(); ++each) {
+    EmployeeData& employee = *each;
     if (!employee.owned || employee.inField) continue;
     if (counterFree || (!atWork.empty() && employee.UID > atWork[weakestAtWork()]->UID))
       return &employee;

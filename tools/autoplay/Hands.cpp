@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "core/util/Numbers.h"
 #include "drive/Screen.h"
@@ -22,8 +21,8 @@ constexpr std::array TabButtons{"Bottom_button1", "Bottom_button2", "Bottom_butt
 template <class Wanted>
 Node* topMost(Node& node, const Wanted& wanted) {
   if (!node.visible()) return nullptr;
-  for (const NodePtr& child : node.children() | std::views::reverse) {
-    if (Node* found = topMost(*child, wanted)) return found;
+  for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+    if (Node* found = topMost(**child, wanted)) return found;
   }
   return wanted(node) ? &node : nullptr;
 }
@@ -60,8 +59,9 @@ Node* shown(std::string_view name, Node* root) {
 }
 
 Node* shownInPopup(std::string_view name) {
-  for (const NodePtr& child : playFrame().children() | std::views::reverse) {
-    const auto* popup = child->visible() ? dynamic_cast<PopupUI*>(child.get()) : nullptr;
+  const auto& children = playFrame().children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    const auto* popup = (*child)->visible() ? dynamic_cast<PopupUI*>(child->get()) : nullptr;
     if (Node* found = popup ? shown(name, popup->GetUiNode().get()) : nullptr) return found;
   }
   return nullptr;

@@ -1,12 +1,12 @@
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 
 #include "autoplay/Appraisal.h"
 #include "autoplay/Player.h"
 #include "core/util/Calendar.h"
 #include "desktop/CommandLine.h"
+#include "drive/TempFolder.h"
 
 using namespace pell;
 using namespace pell::autoplay;
@@ -20,22 +20,6 @@ constexpr const char* Description =
 that it finishes. It starts from a fresh save in a folder that it removes afterwards; with --home it
 plays on from what is there, and keeps it. Exits with 1 when it is stuck or content is missing.
 )";
-
-// Keeps the robot off the save of whoever runs it.
-class ScratchHome {
- public:
-  ScratchHome() : path_(std::filesystem::temp_directory_path() / "pellstore-autoplay-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
-  }
-  ~ScratchHome() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 auto progressEvery(double seconds) {
   return [seconds, next = seconds](const Logbook& log) mutable {
@@ -87,7 +71,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 100'000));
 
   return runProgram(commandLine, argc, argv, [&] {
-    std::optional<ScratchHome> scratch;
+    std::optional<TempFolder> scratch;
     if (commandLine.count("--home") == 0) options.home = scratch.emplace().path();
     options.virtualClock = static_cast<double>(clock);
     habits.onTurn = progressEvery(progressMinutes * SecondsPerMinute);

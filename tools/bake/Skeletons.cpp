@@ -209,8 +209,8 @@ void planSkeletons(Plan& plan) {
             fingerprintOf(drawings, density)};
     job.make = [&plan, image, density, place = place, drawings = std::move(drawings)] {
       const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
-      return std::vector{atlasFile(drawings, atlas, image, density).json(), atlas.texture.png(),
-                         atlas.pixelPack()};
+      return std::vector{atlasFile(drawings, atlas, image, density).json(),
+                         encodePng(atlas.texture), atlas.pixelPack()};
     };
     plan.addJob(std::move(job), place);
   }

@@ -73,6 +73,10 @@ bool Driver::waitUntil(const std::function<bool()>& done, double limitSeconds) {
   return true;
 }
 
+bool Driver::waitToSee(std::string_view name, double limitSeconds) {
+  return waitUntil([&] { return sees(name); }, limitSeconds);
+}
+
 void Driver::away(double seconds) {
   Application::current()->enterBackground();
   preferences().commit();

@@ -41,6 +41,7 @@ class Driver {
   void wait(double seconds);
   // Runs frames until `done` holds: false when it still doesn't after `limitSeconds`.
   bool waitUntil(const std::function<bool()>& done, double limitSeconds);
+  bool waitToSee(std::string_view name, double limitSeconds);
   // To the background, `seconds` on the clock, and back.
   void away(double seconds);
 

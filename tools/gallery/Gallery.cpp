@@ -28,6 +28,11 @@ void Studio::photograph(const std::string& name) {
   ++photographs_;
 }
 
+void Studio::photographAfter(double seconds, const std::string& name) {
+  wait(seconds);
+  photograph(name);
+}
+
 Exhibit::Exhibit(std::string name, Varies varies, std::function<void(Studio&)> arrange)
     : name(std::move(name)), varies(varies), arrange(std::move(arrange)) {
   all().push_back(*this);

@@ -26,6 +26,7 @@ class Studio : public Driver {
   engine::Scene& backdrop(engine::Color color = {255, 244, 222});
   // An exhibit that takes no picture itself gets one when it returns.
   void photograph(const std::string& name = "");
+  void photographAfter(double seconds, const std::string& name);
   int photographs() const { return photographs_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CGameShare.h"
+#include "core/util/Lookup.h"
 #include "world/ground/CCollisionInfo.h"
 #include "world/ground/CCollisionOutSide.h"
 
@@ -32,10 +33,9 @@ bool AStar::isCollision(Block block) const {
 }
 
 AStarNode* AStar::getNode(Block block) {
-  const int index = indexOf(block);
-  if (index < 0 || index >= std::ssize(nodes_)) return nullptr;
-  nodes_[index].block = block;
-  return &nodes_[index];
+  AStarNode* node = findEntry(nodes_, indexOf(block));
+  if (node) node->block = block;
+  return node;
 }
 
 void AStar::Clear() {

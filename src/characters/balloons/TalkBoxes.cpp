@@ -17,10 +17,6 @@ constexpr EffectId Gift{5000};
 constexpr EffectId QuestGift{5010};
 }  // namespace Effect
 
-namespace Text {
-constexpr TextId BuffReady{4020};
-}
-
 SpecialGuestTalkBoxUI::SpecialGuestTalkBoxUI() {
   add(loadLayout("GUI/MainUI/1_store_guest_bubble.csb").shared());
   onTap("Button_pop", &SpecialGuestTalkBoxUI::OnGetButton);

@@ -1,8 +1,7 @@
 #include "characters/clerks/BuyClerk.h"
 
-#include <algorithm>
-
 #include "characters/CCharMgr.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 
@@ -10,7 +9,7 @@ void BuyClerk::addParts(unsigned pid) {
   if (!IsHave(pid)) owned_.push_back(pid);
 }
 
-bool BuyClerk::IsHave(unsigned pid) const { return std::ranges::count(owned_, pid) > 0; }
+bool BuyClerk::IsHave(unsigned pid) const { return contains(owned_, pid); }
 
 void BuyClerk::setWear(int slot, unsigned pid) {
   worn_[slot] = pid;

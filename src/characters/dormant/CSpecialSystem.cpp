@@ -9,6 +9,7 @@
 #include "characters/ai/CAi.h"
 #include "core/CGameShare.h"
 #include "core/util/Calendar.h"
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "engine/system/Clock.h"
 #include "world/CGameMgr.h"
@@ -52,7 +53,7 @@ SpecialSchedulerLeft::SpecialSchedulerLeft(unsigned uid, std::int64_t interval)
     : SpecialScheduler(uid, now() + interval), interval_(interval) {}
 
 void SpecialSchedulerLeft::Update(float /*seconds*/) {
-  if (time_ >= now() || std::ranges::count(IntervalVisitors, uid_) == 0) return;
+  if (time_ >= now() || !contains(IntervalVisitors, uid_)) return;
   sendIn();
   time_ = now() + interval_;
 }
@@ -178,8 +179,7 @@ bool CSpecialSystem::isSameType(unsigned uid) const {
 }
 
 const SpecialScheduler* CSpecialSystem::find(unsigned uid) const {
-  const auto found = std::ranges::find(schedulers_, uid, &SpecialScheduler::uid);
-  return found == schedulers_.end() ? nullptr : found->get();
+  return findObject(schedulers_, &SpecialScheduler::uid, uid);
 }
 
 void CSpecialSystem::scheduleAll(std::string_view callType) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/decorations/kinds/CDecoDoor.h"
@@ -55,7 +56,7 @@ bool cCanFindWayToBuy(Block from) { return standsOnSale().empty() || cCanBuy(fro
 std::vector<unsigned> MakeCanBuyList() {
   std::vector<unsigned> uids;
   for (const CDeco* stand : standsOnSale())
-    if (std::ranges::count(uids, stand->getItemUID()) == 0) uids.push_back(stand->getItemUID());
+    if (!contains(uids, stand->getItemUID())) uids.push_back(stand->getItemUID());
   for (int i = 1; i < std::ssize(uids); ++i) std::swap(uids[i], uids[randomBelow(i + 1)]);
   return uids;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/data/JsonGeometry.h"
 #include "core/util/JsonView.h"
 #include "core/util/Lookup.h"
 
@@ -9,8 +10,6 @@ namespace pell {
 namespace {
 
 using engine::Point;
-
-Point pointOf(const JsonView& pair) { return {pair[0].asFloat(), pair[1].asFloat()}; }
 
 Point wholePointOf(const JsonView& pair) {
   return {static_cast<float>(pair[0].asInt()), static_cast<float>(pair[1].asInt())};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/JsonGeometry.h"
 #include "core/util/JsonView.h"
 #include "core/util/Lookup.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 // No footprint or offset is longer than the store's grid, whatever the table says.
 constexpr int LongestReach = 50;
-
-engine::Point pointOf(JsonView x, JsonView y) { return {x.asFloat(), y.asFloat()}; }
 
 DataDeco::Offset offsetOf(JsonView pair) {
   const auto reach = [](JsonView blocks) {
@@ -23,7 +22,7 @@ DataDeco::Offset offsetOf(JsonView pair) {
 DataDecoAnimation animationOf(JsonView json) {
   DataDecoAnimation animation{.name = json["name"].asString(), .seq = json["seq"].asList<int>()};
   for (JsonView effect : json["effect"]) {
-    animation.effects.push_back({pointOf(effect[0], effect[1]), effect[2].asString()});
+    animation.effects.push_back({pointOf(effect), effect[2].asString()});
   }
   return animation;
 }
@@ -51,7 +50,7 @@ DataDeco::DataDeco(const JsonView& json)
       type(json["type"].as<DecoType>()),
       goodsType(json["goods_type"].asUInt()),
       making(json["category"].asString() == "MAKING"),
-      center(pointOf(json["center"][0], json["center"][1])),
+      center(pointOf(json["center"])),
       width(offsetOf(json["collision"]).x),
       height(offsetOf(json["collision"]).y),
       buildTime(json["build_time"][0].asFloat()),
@@ -60,7 +59,7 @@ DataDeco::DataDeco(const JsonView& json)
       unfront(json["unfront"].asBool()),
       staff(offsetOf(json["staff"])),
       staffTurn(json["staff"][2].asInt() % 4),
-      sit(pointOf(json["sit"][0], json["sit"][1])) {
+      sit(pointOf(json["sit"])) {
   for (std::size_t i = 0; i < std::size(delayTime); ++i) {
     delayTime[i] = json["delay_time"][i].asFloat();
   }

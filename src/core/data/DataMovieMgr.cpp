@@ -1,6 +1,8 @@
 #include "core/data/DataMovieMgr.h"
 
+#include "core/data/JsonGeometry.h"
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 #include "engine/graphics/Pictures.h"
 
 namespace pell {
@@ -11,7 +13,7 @@ bool DataMovieMgr::load() {
   for (JsonView row : table.root()["MOVIE"]) {
     const std::string name = row["name"].asString();
     movies_[name] = {.name = name,
-                     .center = {row["center"]["x"].asFloat(), row["center"]["y"].asFloat()},
+                     .center = pointOf(row["center"]["x"], row["center"]["y"]),
                      .delay = row["delay"].asFloat(),
                      .repeat = row["repeat"].asBool(),
                      .frames = row["ANI"].asList<std::string>()};
@@ -23,9 +25,6 @@ void DataMovieMgr::loadImages() const {
   for (const std::string& sheet : sheets_) engine::pictures().addSheet(sheet);
 }
 
-DataMovie* DataMovieMgr::getDataMovie(std::string_view name) {
-  const auto movie = movies_.find(name);
-  return movie != movies_.end() ? &movie->second : nullptr;
-}
+DataMovie* DataMovieMgr::getDataMovie(std::string_view name) { return findValue(movies_, name); }
 
 }  // namespace pell

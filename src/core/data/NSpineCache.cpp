@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
+#include "core/util/Lookup.h"
 #include "engine/system/Files.h"
 
 namespace pell {
@@ -17,8 +18,7 @@ int NSpineCache::addSpine(const std::string& name, const std::string& skeletonFi
 }
 
 engine::SkeletonDataPtr NSpineCache::getData(std::string_view name) const {
-  const auto skeleton = skeletons_.find(name);
-  return skeleton != skeletons_.end() ? skeleton->second : nullptr;
+  return valueOr0(skeletons_, name);
 }
 
 bool NSpineCache::AddSpriteWithFile(const std::string& sheetFile,

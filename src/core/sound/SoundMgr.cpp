@@ -1,6 +1,7 @@
 #include "core/sound/SoundMgr.h"
 
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 #include "engine/system/Audio.h"
 #include "engine/system/Preferences.h"
 
@@ -26,10 +27,7 @@ bool SoundMgr::LoadData() {
   return true;
 }
 
-const SoundInfo* SoundMgr::GetSoundInfo(Sound id) const {
-  const auto row = rows_.find(id);
-  return row != rows_.end() ? &row->second : nullptr;
-}
+const SoundInfo* SoundMgr::GetSoundInfo(Sound id) const { return findValue(rows_, id); }
 
 void SoundMgr::PlayBgm(Sound id) {
   const SoundInfo* info = GetSoundInfo(id);

@@ -16,6 +16,7 @@ constexpr TextId No{11};
 constexpr TextId AskToQuit{40};
 constexpr TextId NoVideo{52};
 constexpr TextId SecondsUnit{101};
+constexpr TextId BuffReady{4020};
 }  // namespace Text
 
 }  // namespace pell

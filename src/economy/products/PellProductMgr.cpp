@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
+#include "economy/Rows.h"
 #include "economy/Tables.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/themes/PellDecoMgr.h"
@@ -44,7 +46,7 @@ const ProductInfo* drawRow(const std::vector<ProductInfo>& rows, auto isSuitable
   for (const ProductInfo& row : rows) {
     if (isSuitable(row)) pool.push_back(&row);
   }
-  return pool.empty() ? nullptr : pool[randomBelow(std::ssize(pool))];
+  return pool.empty() ? nullptr : randomOf(pool);
 }
 
 int standsFor(const ProductData& product) {

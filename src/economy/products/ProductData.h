@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/text/Language.h"
-#include "economy/Rows.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/Tables.h"
@@ -103,7 +104,7 @@ const ADRewardLevelUpInfo* RewardMgr::GetADRewardLevelUpInfo(int level) const {
 GiftKind RewardMgr::GetNormalGuestRewardType() {
   const auto& kinds = normalGuestRewardTypeRate;
   if (std::exchange(boxIsNext_, !boxIsNext_) || kinds.empty()) return GiftKind::Box;
-  return kinds[randomBelow(std::ssize(kinds))];
+  return randomOf(kinds);
 }
 
 const std::vector<RewardInfo>& RewardMgr::GetGotchaReward(unsigned uid) {
@@ -125,7 +126,7 @@ const std::vector<RewardInfo>& RewardMgr::GetGotchaReward(unsigned uid) {
 void RewardMgr::dealCards(int originGrade, int count, int usualMax) {
   usualMax = std::clamp(usualMax, 0, MostDraws);
   const int spread = randomBelow(static_cast<int>(static_cast<float>(usualMax) * 0.2f) + 1);
-  const int limit = randomBelow(2) == 0 ? usualMax - spread : usualMax + spread;
+  const int limit = drawsOdd() ? usualMax + spread : usualMax - spread;
 
   const auto deal = [this](const ProductInfo* product, int cards) {
     if (!product) return;

@@ -4,6 +4,7 @@
 
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
+#include "economy/Rows.h"
 #include "economy/Tables.h"
 #include "economy/guests/GuestMgr.h"
 #include "economy/guests/PellGuestMgr.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "economy/Rows.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 

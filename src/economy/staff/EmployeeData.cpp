@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/Rows.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 

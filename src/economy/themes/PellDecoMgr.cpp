@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
-#include "economy/Rows.h"
 #include "economy/Tables.h"
 
 namespace pell {

@@ -28,6 +28,7 @@ struct Color {
 
 inline constexpr Color White = Color::hex(0xffffff);
 inline constexpr Color Black = Color::hex(0x000000);
+inline constexpr Color Transparent = Color::hex(0x000000, 0);
 
 enum class Blend { Normal, Add };
 

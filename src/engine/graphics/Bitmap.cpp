@@ -16,10 +16,6 @@ void startCodec() { [[maybe_unused]] static const int started = IMG_Init(IMG_INI
 
 }  // namespace
 
-Bitmap Bitmap::filled(int width, int height, Color color) {
-  return {width, height, std::vector<Color>(std::size_t(width) * height, color)};
-}
-
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
   startCodec();
   Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);

@@ -14,12 +14,14 @@ struct Bitmap {
   int height = 0;
   std::vector<Color> pixels;
 
-  static Bitmap filled(int width, int height, Color color);
+  static Bitmap filled(int width, int height, Color color) {
+    return {width, height, std::vector<Color>(std::size_t(width) * height, color)};
+  }
   // Decodes the picture file at a full path. Any thread may call it.
   static std::optional<Bitmap> load(const std::string& path);
   bool savePng(const std::string& path) const;
 
-  Color at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+  const Color& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
   Color& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
 };
 

@@ -21,7 +21,8 @@ void ProgressTimer::setPercent(float percent) {
 void ProgressTimer::paint(Canvas& canvas, const DrawState& state) {
   if (!source_ || !source_->picture() || percent_ == 0) return;
   const Picture& picture = *source_->picture();
-  const auto [width, height] = picture.size;
+  const float width = picture.size.width;
+  const float height = picture.size.height;
   Color tint = source_->tint();
   tint.a = std::uint8_t(source_->opacity());
   const Transform stretch = Transform::of({}, 0, {size().width / width, size().height / height});

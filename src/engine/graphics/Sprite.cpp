@@ -23,8 +23,7 @@ bool Sprite::setPicture(std::string_view name) {
 void Sprite::paint(Canvas& canvas, const DrawState& state) {
   if (!picture_) return;
   const auto [width, height] = size();
-  const Rect box{mirrored_ ? width : 0, upsideDown_ ? height : 0, mirrored_ ? -width : width,
-                 upsideDown_ ? -height : height};
+  const Rect box{mirrored_ ? width : 0, 0, mirrored_ ? -width : width, height};
   canvas.picture(*picture_, box, state, blend_);
 }
 

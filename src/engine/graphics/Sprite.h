@@ -21,7 +21,6 @@ class Sprite : public Node {
   // Mirrors the picture within the box; children stay as they are.
   void setMirrored(bool mirrored) { mirrored_ = mirrored; }
   bool mirrored() const { return mirrored_; }
-  void setUpsideDown(bool upsideDown) { upsideDown_ = upsideDown; }
   Blend blend() const { return blend_; }
   void setBlend(Blend blend) { blend_ = blend; }
 
@@ -32,7 +31,6 @@ class Sprite : public Node {
   PicturePtr picture_;
   Blend blend_ = Blend::Normal;
   bool mirrored_ = false;
-  bool upsideDown_ = false;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ T mix(T from, T to, float t) {
   return t == 1 ? to : from + (to - from) * t;
 }
 
-std::uint8_t mixChannel(int from, int to, float t) {
+std::uint8_t mixOpacity(int from, int to, float t) {
   return std::uint8_t(std::clamp(std::lround(mix<float>(from, to, t)), 0L, 255L));
 }
 
@@ -205,12 +205,6 @@ Action scaleTo(float seconds, Point scale) {
   });
 }
 
-Action rotateTo(float seconds, float degrees) {
-  return timed(seconds, [degrees](Node& node) {
-    return [=, &node, from = node.rotation()](float t) { node.setRotation(mix(from, degrees, t)); };
-  });
-}
-
 Action rotateBy(float seconds, float degrees) {
   return timed(seconds, [degrees](Node& node) {
     // Whole turns are dropped, or a wheel that spins for days would start to judder.
@@ -223,27 +217,13 @@ Action rotateBy(float seconds, float degrees) {
 Action fadeTo(float seconds, int opacity) {
   return timed(seconds, [opacity](Node& node) {
     return [&node, opacity, from = node.opacity()](float t) {
-      node.setOpacity(mixChannel(from, opacity, t));
+      node.setOpacity(mixOpacity(from, opacity, t));
     };
   });
-}
-
-Action tintTo(float seconds, Color color) {
-  return timed(seconds, [color](Node& node) {
-    return [&node, color, from = node.tint()](float t) {
-      node.setTint({mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t),
-                    mixChannel(from.b, color.b, t)});
-    };
-  });
-}
-
-Action tween(float seconds, std::function<void(float)> apply) {
-  if (!apply) return wait(seconds);
-  return timed(seconds, [apply = std::move(apply)](Node&) { return apply; });
 }
 
 Action flipbook(std::vector<PicturePtr> pictures, float secondsEach,
-                std::function<void(int)> onFrame) {
+                const std::function<void(int)>& onFrame) {
   const Action pause = wait(secondsEach);
   std::vector<Action> steps;
   for (int index = 0; PicturePtr & picture : pictures) {

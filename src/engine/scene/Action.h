@@ -8,31 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Easing.h"
 
 namespace engine {
 
 class Node;
 struct Picture;
-
-// Maps elapsed time to progress, both 0 at the start and 1 at the end.
-using Easing = std::function<float(float)>;
-
-namespace ease {
-Easing in(float rate);  // t to the power of rate
-Easing out(float rate);
-Easing inOut(float rate);
-float sineIn(float t);
-float sineOut(float t);
-float sineInOut(float t);
-float cubicIn(float t);
-float cubicOut(float t);
-float cubicInOut(float t);
-float backOut(float t);
-float bounceOut(float t);
-float elasticOut(float t);
-}  // namespace ease
 
 // A description, cheap to copy: the same action may run on many nodes.
 class Action {
@@ -61,15 +43,11 @@ Action jumpTo(float seconds, Point position, float height, int jumps);
 Action curveTo(float seconds, Point control1, Point control2, Point position);  // a cubic Bezier
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, Point scale);
-Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
-Action tintTo(float seconds, Color color);
-// Calls `apply` with the progress, 0 to 1, in each frame.
-Action tween(float seconds, std::function<void(float)> apply);
 // Shows the pictures in turn on a sprite; `onFrame` gets the index of each as it appears.
 Action flipbook(std::vector<std::shared_ptr<const Picture>> pictures, float secondsEach,
-                std::function<void(int)> onFrame = {});
+                const std::function<void(int)>& onFrame = {});
 Action wait(float seconds);
 Action show(bool visible);
 Action call(std::function<void()> callback);

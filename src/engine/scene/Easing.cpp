@@ -1,17 +1,14 @@
+#include "engine/scene/Easing.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "engine/scene/Action.h"
 
 namespace engine::ease {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
-// The first half eases in, and the second is its mirror image.
-float powerInOut(float t, float rate) {
-  return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-}
+float cube(float t) { return t * t * t; }
 
 }  // namespace
 
@@ -21,16 +18,11 @@ Easing in(float rate) {
 
 Easing out(float rate) { return in(1 / rate); }
 
-Easing inOut(float rate) {
-  return [rate](float t) { return powerInOut(t, rate); };
-}
-
 float sineIn(float t) { return 1 - std::cos(t * Pi / 2); }
 float sineOut(float t) { return std::sin(t * Pi / 2); }
 float sineInOut(float t) { return (1 - std::cos(t * Pi)) / 2; }
-float cubicIn(float t) { return t * t * t; }
-float cubicOut(float t) { return 1 - cubicIn(1 - t); }
-float cubicInOut(float t) { return powerInOut(t, 3); }
+float cubicOut(float t) { return 1 - cube(1 - t); }
+float cubicInOut(float t) { return t < 0.5f ? cube(2 * t) / 2 : 1 - cube(2 - 2 * t) / 2; }
 
 float backOut(float t) {
   constexpr float Pull = 1.7f;  // overshoots by a tenth

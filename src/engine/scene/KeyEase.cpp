@@ -1,6 +1,6 @@
 #include "engine/scene/KeyEase.h"
 
-#include "engine/scene/Action.h"
+#include "engine/scene/Easing.h"
 
 namespace engine {
 

@@ -30,7 +30,7 @@ Node::~Node() {
 
 int Node::liveCount() { return nodesAlive; }
 
-void Node::adopt(NodePtr child, int z) {
+void Node::adopt(const NodePtr& child, int z) {
   if (!child) return;
   for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
     if (ancestor == child.get()) return;

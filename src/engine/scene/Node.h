@@ -162,7 +162,7 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   friend class Director;
 
-  void adopt(NodePtr child, int z);
+  void adopt(const NodePtr& child, int z);
   void leaveParent();
   void sortChildren() const;
   void enterScene();

@@ -29,7 +29,6 @@ void Skeleton::queue(std::string_view animation, bool loop, float delay) {
   startUpdates();
 }
 
-const std::string& Skeleton::animation() const { return playing_.entry.name; }
 void Skeleton::setTimeScale(float scale) { timeScale_ = scale; }
 void Skeleton::onComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
 void Skeleton::onEvent(std::function<void(const std::string&)> callback) {

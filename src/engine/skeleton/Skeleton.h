@@ -21,7 +21,6 @@ class Skeleton : public Node {
   void play(std::string_view animation, bool loop);
   // Starts `delay` seconds after the one before it started; with no delay, when that one ends.
   void queue(std::string_view animation, bool loop, float delay = 0);
-  const std::string& animation() const;
   void setTimeScale(float scale);
 
   // Called at the end of an animation, and of each pass of a looping one.

@@ -34,7 +34,7 @@ std::optional<std::string> readWhole(const std::string& path) {
 
 }  // namespace
 
-Files::Files(std::string home, std::vector<std::string> dataFolders)
+Files::Files(const std::string& home, std::vector<std::string> dataFolders)
     : home_(asFolder(home)),
       dataFolders_(std::move(dataFolders)),
       writer_(std::make_unique<DiskWriter>(home_)) {
@@ -49,7 +49,7 @@ Files::~Files() = default;
 
 const std::string& Files::home() const { return home_; }
 
-void Files::searchFirst(std::string subFolder) {
+void Files::searchFirst(const std::string& subFolder) {
   auto place = searchPaths_.begin();
   for (const auto& folder : dataFolders_) {
     place = std::next(searchPaths_.insert(place, asFolder(folder + subFolder)));

@@ -13,13 +13,13 @@ class DiskWriter;
 
 class Files {
  public:
-  Files(std::string home, std::vector<std::string> dataFolders);
+  Files(const std::string& home, std::vector<std::string> dataFolders);
   ~Files();
 
   // The writable folder, ending in a slash.
   const std::string& home() const;
   // Looks into this sub-folder of each data folder before everything searched so far.
-  void searchFirst(std::string subFolder);
+  void searchFirst(const std::string& subFolder);
 
   // The full path of a data file or a file of the writable folder, or "" when there is none.
   std::string resolve(std::string_view name) const;

@@ -4,7 +4,6 @@
 #include <json/json.h>
 
 #include <charconv>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -26,13 +25,6 @@ std::optional<Json::Value> parseObject(const std::string& text) {
   return root.isObject() ? std::optional(root) : std::nullopt;
 }
 
-template <class Number>
-Number parseNumber(const std::string& text, Number fallback) {
-  Number value{};
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && std::isfinite(value) ? value : fallback;
-}
-
 }  // namespace
 
 Preferences::Preferences() {
@@ -48,11 +40,10 @@ Preferences::Preferences() {
 }
 
 int Preferences::integer(std::string_view key, int fallback) const {
-  return parseNumber(text(key), fallback);
-}
-
-double Preferences::number(std::string_view key, double fallback) const {
-  return parseNumber(text(key), fallback);
+  const std::string digits = text(key);
+  int value = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return result.ec == std::errc() ? value : fallback;
 }
 
 std::string Preferences::text(std::string_view key, std::string_view fallback) const {
@@ -61,10 +52,6 @@ std::string Preferences::text(std::string_view key, std::string_view fallback) c
 }
 
 void Preferences::setInteger(std::string_view key, int value) {
-  setText(key, fmt::to_string(value));
-}
-
-void Preferences::setNumber(std::string_view key, double value) {
   setText(key, fmt::to_string(value));
 }
 

@@ -13,18 +13,16 @@ class Preferences {
   Preferences();
 
   int integer(std::string_view key, int fallback = 0) const;
-  double number(std::string_view key, double fallback = 0) const;
   std::string text(std::string_view key, std::string_view fallback = {}) const;
 
   void setInteger(std::string_view key, int value);
-  void setNumber(std::string_view key, double value);
   void setText(std::string_view key, std::string_view value);
 
   // Adds the store to the frame's writes if it has changed; the runtime does so after each frame.
   void commit();
 
  private:
-  // Every value is kept as text, so a key can be read as any of the three types.
+  // Every value is kept as text, so a key can be read as either type.
   std::map<std::string, std::string, std::less<>> values_;
   bool changed_ = false;
 };

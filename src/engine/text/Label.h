@@ -46,11 +46,11 @@ class Label : public Node {
   void paint(Canvas& canvas, const DrawState& state) override;
   virtual const std::string& shownText() const { return text_; }
   virtual Color shownColor() const { return style_.color; }
-  void forgetLayout() { fontsRevision_ = 0; }
 
  private:
   // Made when it is needed, so a hidden counter that changes costs next to nothing.
   const Typeset& layout() const;
+  void forgetLayout() { fontsRevision_ = 0; }
 
   std::string text_;
   TextStyle style_;

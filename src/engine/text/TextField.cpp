@@ -11,11 +11,6 @@ constexpr Color PlaceholderGrey = Color::hex(0x808080);
 TextField::TextField(std::string placeholder, TextStyle style)
     : Label({}, std::move(style)), placeholder_(std::move(placeholder)) {}
 
-void TextField::setPlaceholder(std::string placeholder) {
-  placeholder_ = std::move(placeholder);
-  forgetLayout();
-}
-
 void TextField::attachKeyboard() { director().giveKeyboardTo(this); }
 
 void TextField::detachKeyboard() {

@@ -9,9 +9,6 @@ class TextField : public Label {
  public:
   explicit TextField(std::string placeholder = {}, TextStyle style = {});
 
-  const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string placeholder);
-
   // One field at a time has the keyboard. Enter gives it up.
   void attachKeyboard();
   void detachKeyboard();

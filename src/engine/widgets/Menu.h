@@ -16,13 +16,10 @@ class MenuItem : public Node {
   // A state without an image shows the normal one.
   void setImages(NodePtr normal, NodePtr selected = {}, NodePtr disabled = {});
   Node* normalImage() const { return normal_.get(); }
-  Node* selectedImage() const { return selected_.get(); }
-  Node* disabledImage() const { return disabled_.get(); }
   void setCallback(Callback callback) { callback_ = std::move(callback); }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
-  bool isSelected() const { return isSelected_; }
 
   // Calls the callback, unless the item is disabled.
   virtual void activate();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/text/LocalizeTextManager.h"
+#include "core/util/Lookup.h"
 #include "economy/products/ProductData.h"
 #include "screens/products/ProductTexts.h"
 #include "screens/products/ProductView.h"
@@ -41,7 +42,7 @@ void ProductSlotTableCellUI::UpdateItem(std::size_t row,
                                         const std::vector<ProductData*>& candidates,
                                         unsigned selectedUID) {
   for (std::size_t index = row * SlotCount; const auto& slot : slots_) {
-    const ProductData* product = index < candidates.size() ? candidates[index] : nullptr;
+    const ProductData* product = entryOr0(candidates, index);
     slot->setVisible(product != nullptr);
     slot->UpdateItem(product, selectedUID);
     ++index;

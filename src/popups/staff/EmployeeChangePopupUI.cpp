@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "economy/Rows.h"
+#include "core/util/Lookup.h"
 #include "economy/staff/PellEmployeeMgr.h"
 #include "screens/staff/EmployeeView.h"
 #include "screens/staff/Staffing.h"

@@ -7,6 +7,7 @@
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/guests/PellGuestMgr.h"
+#include "screens/PromotionEffects.h"
 #include "ui/effect/CNSpineEffect.h"
 
 namespace pell {
@@ -16,10 +17,6 @@ constexpr TextId BuysCategory{5009};  // plus the category
 constexpr TextId UnitsAVisit{5020};
 constexpr TextId OfThePrice{5021};
 }  // namespace Text
-
-namespace Effect {
-constexpr EffectId GuestLevelUp{5002};
-}
 
 GuestTableCellUI::GuestTableCellUI() {
   constexpr float HalfHeight = 75;
@@ -53,7 +50,7 @@ void GuestTableCellUI::OnLevelUpButton() {
   PellGuestMgr::getInstance().MakeAllMargin();
   wallet().SaveGuests();
   wallet().screen().UpdateGuestList();  // the other rows may have become too dear
-  playEffect(Effect::GuestLevelUp, child("Node_levelup"));
+  playEffect(Effect::LevelGained, child("Node_levelup"));
 }
 
 }  // namespace pell

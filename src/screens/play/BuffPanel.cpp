@@ -4,6 +4,7 @@
 
 #include "core/text/LocalizeTextManager.h"
 #include "core/util/Format.h"
+#include "core/util/Lookup.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/rewards/AchievementMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
@@ -14,7 +15,6 @@ namespace pell {
 using engine::Color;
 
 namespace Text {
-constexpr TextId BuffReady{4020};
 constexpr TextId StaffBuffs{4023};
 }  // namespace Text
 
@@ -74,7 +74,7 @@ void BuffPanel::setExpanded(bool expanded) {
                                       ? NobodyIcon
                                       : smallIconOf(employees_.front()->info->iconName));
   for (std::size_t slot = 0; slot < SlotCount; ++slot) {
-    showSlot(slot, slot < employees_.size() ? employees_[slot] : nullptr);
+    showSlot(slot, entryOr0(employees_, slot));
   }
   showStates();
 }

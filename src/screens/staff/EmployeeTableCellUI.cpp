@@ -24,10 +24,6 @@ constexpr TextId EmployeeMaxed{4033};
 constexpr TextId NotEnoughStones{12010};
 }  // namespace Text
 
-namespace Effect {
-constexpr EffectId EmployeeLevelUp{5002};
-}
-
 namespace {
 
 enum class Stage { Locked, ForHire, Placeable, Swappable, Levelling, Promotable, Maxed };
@@ -133,7 +129,7 @@ void EmployeeTableCellUI::OnChangeButton() {
 
 void EmployeeTableCellUI::OnUpgradeButton() {
   if (!employee_ || !buyEmployeeLevel(*employee_)) return;
-  playEffect(Effect::EmployeeLevelUp, child("Node_spine_select"));
+  playEffect(Effect::LevelGained, child("Node_spine_select"));
   for (const auto& value : buffValues_) value->play();
 }
 

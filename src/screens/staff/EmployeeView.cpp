@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "economy/staff/EmployeeData.h"
 #include "screens/Captions.h"
@@ -15,8 +16,7 @@ constexpr TextId FirstBuffName{4001};
 namespace {
 
 const EmployeeBuffInfo* buffOf(const EmployeeData& employee, int buff) {
-  const auto& buffs = employee.info->buffInfoList;
-  return buff >= 0 && buff < std::ssize(buffs) ? &buffs[buff] : nullptr;
+  return findEntry(employee.info->buffInfoList, buff);
 }
 
 }  // namespace

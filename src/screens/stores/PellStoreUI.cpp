@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/stores/PellStoreMgr.h"
@@ -91,8 +92,6 @@ void PellStoreUI::endSpeedUp() {
   if (StoreTableCellUI* row = rowAt(speedUpIndex_)) row->StopBuff();
 }
 
-StoreTableCellUI* PellStoreUI::rowAt(int index) const {
-  return index < std::ssize(rows_) ? rows_[index].get() : nullptr;
-}
+StoreTableCellUI* PellStoreUI::rowAt(int index) const { return entryOr0(rows_, index).get(); }
 
 }  // namespace pell

@@ -1,10 +1,9 @@
 #include "world/decorations/CDecoMgr.h"
 
-#include <algorithm>
-
 #include "characters/clerks/CCharClerk.h"
 #include "core/util/JsonView.h"
-#include "world/decorations/Field.h"
+#include "core/util/Lookup.h"
+#include "world/Field.h"
 #include "world/decorations/balloons/CDecoBalloon.h"
 #include "world/decorations/kinds/CDecoCheckOut.h"
 #include "world/decorations/kinds/CDecoCook.h"
@@ -84,10 +83,7 @@ bool CDecoMgr::Initialize() {
   return static_cast<bool>(table);
 }
 
-const DataDeco* CDecoMgr::getData(unsigned uid) const {
-  const auto found = records_.find(uid);
-  return found == records_.end() ? nullptr : &found->second;
-}
+const DataDeco* CDecoMgr::getData(unsigned uid) const { return findValue(records_, uid); }
 
 CDeco* CDecoMgr::Create(unsigned uid, Direction direction, bool registered) {
   const DataDeco* data = getData(uid);
@@ -172,10 +168,7 @@ void CDecoMgr::setSID(unsigned sid, CDeco* deco) {
   }
 }
 
-CDeco* CDecoMgr::getDecoBySID(unsigned sid) const {
-  const auto found = bySaveId_.find(sid);
-  return found == bySaveId_.end() ? nullptr : found->second;
-}
+CDeco* CDecoMgr::getDecoBySID(unsigned sid) const { return valueOr0(bySaveId_, sid); }
 
 const std::vector<CDeco*>& CDecoMgr::getGroup(DecoType type) { return groups_[type]; }
 
@@ -188,9 +181,7 @@ std::vector<CDeco*> CDecoMgr::getDecos() const {
   return decos;
 }
 
-bool CDecoMgr::isFreed(const CDeco* deco) const {
-  return std::ranges::find(freed_, deco) != freed_.end();
-}
+bool CDecoMgr::isFreed(const CDeco* deco) const { return contains(freed_, deco); }
 
 CDecoDoor* CDecoMgr::getDoorInWay(Block block) {
   return firstOf<CDecoDoor>(getGroup(DecoType::Door),

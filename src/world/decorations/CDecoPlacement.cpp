@@ -4,9 +4,9 @@
 
 #include "characters/CCharMgr.h"
 #include "characters/clerks/CCharClerk.h"
+#include "world/Field.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
-#include "world/decorations/Field.h"
 #include "world/decorations/editing/Refusal.h"
 #include "world/ground/CCollisionInfo.h"
 #include "world/ground/CGroundMgr.h"

@@ -1,8 +1,7 @@
 #include "world/goods/CGoodsMgr.h"
 
-#include <algorithm>
-
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 
 namespace pell {
 
@@ -14,10 +13,7 @@ bool CGoodsMgr::initialize() {
   return static_cast<bool>(file);
 }
 
-const DataGoods* CGoodsMgr::getData(unsigned uid) const {
-  const auto found = records_.find(uid);
-  return found == records_.end() ? nullptr : &found->second;
-}
+const DataGoods* CGoodsMgr::getData(unsigned uid) const { return findValue(records_, uid); }
 
 void CGoodsMgr::addMyGoods(unsigned uid, int level) {
   const DataGoods* data = getData(uid);
@@ -27,9 +23,6 @@ void CGoodsMgr::addMyGoods(unsigned uid, int level) {
   goods.setLevel(level);
 }
 
-CGoods* CGoodsMgr::getMyGoods(unsigned uid) {
-  const auto found = std::ranges::find(owned_, uid, &CGoods::getUID);
-  return found == owned_.end() ? nullptr : &*found;
-}
+CGoods* CGoodsMgr::getMyGoods(unsigned uid) { return findRow(owned_, &CGoods::getUID, uid); }
 
 }  // namespace pell

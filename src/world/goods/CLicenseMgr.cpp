@@ -4,20 +4,11 @@
 
 #include "core/data/licence/DataItem.h"
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 #include "world/CGameMgr.h"
 #include "world/modes/CModePlay.h"
 
 namespace pell {
-
-namespace {
-
-template <class Map>
-typename Map::mapped_type valueOrEmpty(const Map& map, const typename Map::key_type& key) {
-  const auto found = map.find(key);
-  return found == map.end() ? typename Map::mapped_type{} : found->second;
-}
-
-}  // namespace
 
 long LicenseOrder::endTime() const {
   const DataItem* item = CLicenseMgr::getInstance().getItem(terms_.itemUid);
@@ -60,18 +51,18 @@ void CLicenseMgr::Clear() {
   items_.clear();
 }
 
-DataItem* CLicenseMgr::getItem(unsigned uid) const { return valueOrEmpty(items_, uid).get(); }
+DataItem* CLicenseMgr::getItem(unsigned uid) const { return valueOr0(items_, uid).get(); }
 
 unsigned CLicenseMgr::getGoodsType(unsigned uid) const {
   return getItem(uid) ? getItem(uid)->goodsType : 0;
 }
 
 std::vector<DataItem*> CLicenseMgr::getGoodsTypeList(unsigned goodsType) const {
-  return valueOrEmpty(byGoodsType_, goodsType);
+  return valueOr0(byGoodsType_, goodsType);
 }
 
 std::vector<unsigned> CLicenseMgr::getLicenceOfLevel(int level) const {
-  return valueOrEmpty(byUnlockLevel_, level);
+  return valueOr0(byUnlockLevel_, level);
 }
 
 std::string CLicenseMgr::getShopIcon(unsigned uid, int grade) const {
@@ -87,13 +78,10 @@ bool CLicenseMgr::IsHave(unsigned uid, int grade) const {
 
 void CLicenseMgr::addOrderList(LicenseOrder::Terms terms) {
   const unsigned uid = terms.itemUid;
-  if (orders_.try_emplace(uid, std::move(terms)).second) resetBalloonOf(uid);
+  if (orders_.emplace(uid, LicenseOrder(std::move(terms))).second) resetBalloonOf(uid);
 }
 
-LicenseOrder* CLicenseMgr::getOrder(unsigned uid) {
-  const auto found = orders_.find(uid);
-  return found == orders_.end() ? nullptr : &found->second;
-}
+LicenseOrder* CLicenseMgr::getOrder(unsigned uid) { return findValue(orders_, uid); }
 
 std::vector<unsigned> CLicenseMgr::getOrders() const {
   std::vector<unsigned> uids;

@@ -1,20 +1,20 @@
 #include "world/ground/CCollisionInfo.h"
 
-#include "world/ground/Field.h"
+#include "world/Field.h"
 
 namespace pell {
 
 void CCollisionInfo::setCollision(Block block, bool blocked) {
-  if (inField(block)) blocked_[StoreGrid::indexOf(block)] = blocked;
+  if (Field::contains(block)) blocked_[StoreGrid::indexOf(block)] = blocked;
 }
 
 bool CCollisionInfo::isCollision(Block block) const {
-  return !inField(block) || block.x == 0 || block.y == 0 || blocked_[StoreGrid::indexOf(block)];
+  return !Field::isFloor(block) || blocked_[StoreGrid::indexOf(block)];
 }
 
 std::vector<Block> CCollisionInfo::getEmptyPoints() const {
   std::vector<Block> points;
-  const Block end = fieldEnd();
+  const Block end = Field::end();
   for (int x = 1; x < end.x; ++x) {
     for (int y = 1; y < end.y; ++y) {
       if (!isCollision({x, y})) points.push_back({x, y});

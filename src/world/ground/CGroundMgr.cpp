@@ -6,12 +6,12 @@
 #include "characters/CCharMgr.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "world/CGameMgr.h"
+#include "world/Field.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/decorations/pictures/CDecoStructure.h"
 #include "world/ground/CCollisionInfo.h"
 #include "world/ground/CCollisionOutSide.h"
-#include "world/ground/Field.h"
 #include "world/modes/CModePlay.h"
 
 namespace pell {
@@ -49,7 +49,7 @@ CTileNode* CGroundMgr::getTileNode(Block block) {
 
 std::vector<CTileNode*> CGroundMgr::fieldTiles() {
   std::vector<CTileNode*> tiles;
-  const Block end = fieldEnd();
+  const Block end = Field::end();
   for (int y = end.y - 1; y >= 0; --y) {
     for (int x = end.x - 1; x >= 0; --x) tiles.push_back(getTileNode({x, y}));
   }
@@ -138,7 +138,7 @@ void CGroundMgr::hideBuildZone(bool on, bool storeSide) {
   const bool store = !on || storeSide;
   const bool street = !on || !storeSide;
   for (CTileNode& tile : tiles_) {
-    if (store && (!on || inField(tile.getPoint()))) tile.setColor(color);
+    if (store && (!on || Field::contains(tile.getPoint()))) tile.setColor(color);
   }
   if (street) {
     for (const auto& zone : zones_) zone->setColor(color);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/Lookup.h"
 #include "world/decorations/CDeco.h"
 #include "world/ground/CGroundMgr.h"
 
@@ -18,12 +19,6 @@ bool isPartOfRoom(DecoType type) { return isOneOf(type, Floor, Wall, WallDeco, M
 void stack(CDeco& deco, const CDeco& below) {
   if (below.isOnDecoPoint()) deco.setPosition(deco.position() - below.getOnDecoPoint());
   deco.setFloor(below.getFloor() + 1);
-}
-
-template <class Key, class Value>
-CDeco* firstWith(const std::deque<CDeco*>& decos, Key key, Value value) {
-  const auto found = std::ranges::find(decos, value, key);
-  return found == decos.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -107,18 +102,16 @@ int CTileNode::getLayerDetph(const CDeco* deco) const {
 }
 
 CDeco* CTileNode::getDecoByType(DecoType type) const {
-  return firstWith(decos_, &CDeco::getType, type);
+  return findObject(decos_, &CDeco::getType, type);
 }
 
 CDeco* CTileNode::getDecoByGoodsType(unsigned goodsType) const {
-  return firstWith(decos_, &CDeco::getGoodsType, goodsType);
+  return findObject(decos_, &CDeco::getGoodsType, goodsType);
 }
 
-CDeco* CTileNode::CPageGacha(unsigned sid) const { return firstWith(decos_, &CDeco::getSID, sid); }
+CDeco* CTileNode::CPageGacha(unsigned sid) const { return findObject(decos_, &CDeco::getSID, sid); }
 
-bool CTileNode::containDeco(const CDeco* deco) const {
-  return std::ranges::find(decos_, deco) != decos_.end();
-}
+bool CTileNode::containDeco(const CDeco* deco) const { return contains(decos_, deco); }
 
 int CTileNode::getMaxFloor() const {
   int highest = 0;

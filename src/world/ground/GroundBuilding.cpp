@@ -4,10 +4,10 @@
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/themes/PellDecoMgr.h"
+#include "world/Field.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/ground/CGroundMgr.h"
-#include "world/ground/Field.h"
 
 namespace pell {
 
@@ -114,7 +114,7 @@ CDeco* CGroundMgr::buildOutSideBottom(CTileNode* tile, unsigned uid, Direction d
 }
 
 Block CGroundMgr::signBlock(Direction direction) const {
-  const Block last = fieldEnd() - Block{1, 1};
+  const Block last = Field::end() - Block{1, 1};
   return direction == Direction::FrontLeft ? Block{last.x, 0} : Block{0, last.y};
 }
 
@@ -149,7 +149,7 @@ void CGroundMgr::expandField(int width, int height) {
 }
 
 void CGroundMgr::fillEmptyFloors() {
-  const Block end = fieldEnd();
+  const Block end = Field::end();
   for (int x = 1; x < end.x; ++x) {
     for (int y = 1; y < end.y; ++y) {
       if (!getTileNode({x, y})->getDecoByType(Floor)) buildFloor(PlainFloor, {x, y});
@@ -160,7 +160,7 @@ void CGroundMgr::fillEmptyFloors() {
 
 void CGroundMgr::fillEmptyWalls() {
   for (const Block step : {Block{1, 0}, Block{0, 1}}) {
-    for (Block block = step; inField(block); block = block + step) {
+    for (Block block = step; Field::contains(block); block = block + step) {
       const CTileNode* tile = getTileNode(block);
       if (tile->getDecoByType(Door)) {
         block = block + step;  // a door is two blocks wide

@@ -5,10 +5,10 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "ui/effect/layers/CEffectMgr.h"
+#include "world/Field.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/ground/CGroundMgr.h"
-#include "world/ground/Field.h"
 
 namespace pell {
 
@@ -45,7 +45,7 @@ void CGroundMgr::setCamera(Point wanted, bool animated, float seconds) {
 }
 
 void CGroundMgr::setCenter() {
-  const Block end = fieldEnd();
+  const Block end = Field::end();
   setCamera(-blockToWorld(Block{end.x / 2, end.y / 2}), false);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/util/JsonView.h"
+#include "core/util/Lookup.h"
 #include "engine/graphics/Pictures.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/CDeco.h"
@@ -73,7 +74,7 @@ void CGroundMgr::buildOutSideBase() {
 }
 
 bool CGroundMgr::isDecoOfOutSideBase(unsigned uid) const {
-  return std::ranges::find(baseFloors_, uid, &BaseFloor::uid) != baseFloors_.end();
+  return findRow(baseFloors_, &BaseFloor::uid, uid) != nullptr;
 }
 
 COutSideTile* CGroundMgr::getOutSideTile(Block block) const {
@@ -84,13 +85,11 @@ COutSideTile* CGroundMgr::getOutSideTile(Block block) const {
 }
 
 COutSideZone* CGroundMgr::getOutSideZone(int uid) const {
-  const auto found = std::ranges::find(zones_, uid, &COutSideZone::getUID);
-  return found == zones_.end() ? nullptr : found->get();
+  return findObject(zones_, &COutSideZone::getUID, uid);
 }
 
 const DataOutSideBack* CGroundMgr::getDataOutSideBack(int id) const {
-  const auto found = backgrounds_.find(id);
-  return found == backgrounds_.end() ? nullptr : &found->second;
+  return findValue(backgrounds_, id);
 }
 
 void CGroundMgr::setOutSideBack(int id) {

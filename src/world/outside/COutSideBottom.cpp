@@ -1,5 +1,6 @@
 #include "world/outside/COutSideBottom.h"
 
+#include "core/util/Lookup.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Action.h"
 #include "world/ground/CGroundMgr.h"
@@ -24,8 +25,7 @@ void COutSideBottom::addLayout(DataOutSideBottom layout) {
 }
 
 const DataOutSideBottom* COutSideBottom::getData(int fieldArea) const {
-  const auto found = layouts_.find(fieldArea);
-  return found == layouts_.end() ? nullptr : &found->second;
+  return findValue(layouts_, fieldArea);
 }
 
 void COutSideBottom::setField(int width, int height) {
@@ -71,8 +71,7 @@ void COutSideBottom::Clear() {
 }
 
 COutSideTile* COutSideBottom::getTile(Block block) const {
-  const auto found = std::ranges::find(tiles_, block, &CTileNode::getPoint);
-  return found == tiles_.end() ? nullptr : found->get();
+  return findObject(tiles_, &CTileNode::getPoint, block);
 }
 
 void COutSideBottom::fadeWalls(bool faded) {

@@ -1,5 +1,6 @@
 #include "world/outside/DataOutSide.h"
 
+#include "core/data/JsonGeometry.h"
 #include "core/util/JsonView.h"
 
 namespace pell {
@@ -21,7 +22,7 @@ DataOutSideBack::DataOutSideBack(const JsonView& json)
       image(json["image"].asString()),
       plist(json["plist"].asString()) {
   for (const JsonView row : json["block"]) {
-    pieces.push_back({{row[0].asFloat(), row[1].asFloat()}, row[2].asString()});
+    pieces.push_back({pointOf(row), row[2].asString()});
   }
 }
 

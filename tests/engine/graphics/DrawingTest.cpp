@@ -88,8 +88,6 @@ TEST_F(DrawingTest, SheetPicturesHonourTrimDensityTurnAndMirror) {
   EXPECT_EQ(look({{55, 65}, {65, 65}, {55, 55}, {65, 55}}), "GYRB");
   plain.setMirrored(true);
   EXPECT_EQ(look({{5, 25}, {15, 25}, {25, 25}}), "GR.");
-  plain.setUpsideDown(true);
-  EXPECT_EQ(look({{5, 5}, {5, 15}, {5, 25}}), "GY.");
 }
 
 TEST_F(DrawingTest, WhatIsMissingOrDamagedIsRecordedAndDrawsNothing) {
@@ -166,7 +164,7 @@ TEST_F(DrawingTest, NestedClipsCutPicturesWithoutSqueezingThem) {
 }
 
 TEST_F(DrawingTest, OpacityCascadesLightAddsAndEdgesHaveNoDarkFringe) {
-  Bitmap edge = Bitmap::filled(2, 1, Color{0, 0, 0, 0});
+  Bitmap edge = Bitmap::filled(2, 1, Transparent);
   edge.at(0, 0) = White;
   edge.savePng(runtime.data().pathOf("edge.png"));
   place(create<ColorLayer>(White, Size{Side, 10}), {});

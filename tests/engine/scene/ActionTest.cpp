@@ -44,9 +44,9 @@ TEST_F(ActionTest, PathsPassTheirMiddleAndEndExactly) {
 }
 
 TEST_F(ActionTest, EasingsRunFromZeroToOneWithoutAJump) {
-  for (const Easing& easing : std::vector<Easing>{
-           ease::inOut(2), ease::sineIn, ease::sineOut, ease::sineInOut, ease::cubicIn,
-           ease::cubicOut, ease::cubicInOut, ease::backOut, ease::bounceOut, ease::elasticOut}) {
+  for (const Easing& easing :
+       std::vector<Easing>{ease::sineIn, ease::sineOut, ease::sineInOut, ease::cubicOut,
+                           ease::cubicInOut, ease::backOut, ease::bounceOut, ease::elasticOut}) {
     float previous = 0;
     for (int i = 0; i <= 1000; ++i) {
       const float value = easing(float(i) / 1000);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "engine/system/Files.h"
 #include "support/TestRuntime.h"
 
@@ -14,18 +12,14 @@ namespace {
 TEST(Preferences, SurviveARestart) {
   support::TestRuntime runtime;
   preferences().setInteger("integer", -7);
-  preferences().setNumber("number", 1700000000.123456);
-  preferences().setNumber("infinite", std::numeric_limits<double>::infinity());
   preferences().setText("text", "가게 \"🏪\"\n");
   preferences().setText("empty", "");
   preferences().setText("huge", "99999999999");
   runtime.restart();
 
   EXPECT_EQ(preferences().integer("integer"), -7);
-  EXPECT_EQ(preferences().number("number"), 1700000000.123456);
   EXPECT_EQ(preferences().text("text"), "가게 \"🏪\"\n");
   EXPECT_EQ(preferences().text("empty", "fallback"), "");
-  EXPECT_EQ(preferences().number("infinite", 5), 5);
   for (const char* key : {"absent", "text", "huge"}) EXPECT_EQ(preferences().integer(key, 5), 5);
 }
 

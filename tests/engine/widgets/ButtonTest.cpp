@@ -114,9 +114,9 @@ TEST_F(MenuTest, ActivatesTheItemThatTheFingerEndsOnAndShowsEachState) {
   drag(Inside, Outside);
   EXPECT_TRUE(first->normalImage()->visible());
   EXPECT_FALSE(second->normalImage()->visible());
-  EXPECT_TRUE(second->selectedImage()->visible());
+  EXPECT_EQ(std::ranges::count(second->children(), true, &Node::visible), 1);
   finger(Ended, Outside);
-  EXPECT_FALSE(second->isSelected());
+  EXPECT_TRUE(second->normalImage()->visible());
 
   finger(Began, Inside);
   finger(Cancelled, Inside);

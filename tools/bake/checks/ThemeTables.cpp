@@ -11,7 +11,8 @@ const Value& cell(const Value& row, std::size_t position) {
   return row.list()[position];
 }
 
-const Value& rowWith(const List& rows, std::string_view key, const Value& id, std::string what) {
+const Value& rowWith(const List& rows, std::string_view key, const Value& id,
+                     const std::string& what) {
   const auto found = std::ranges::find_if(rows, [&](const Value& row) { return row[key] == id; });
   if (found == rows.end()) id.fail("there is no " + what + " " + id.json());
   return *found;

@@ -36,7 +36,8 @@ std::optional<Attribute> AttributeReader::take(std::string_view name) {
 
 std::string AttributeReader::text(std::string_view name, std::string fallback) {
   const auto attribute = take(name);
-  return attribute ? attribute->text : std::move(fallback);
+  if (attribute) return attribute->text;
+  return fallback;
 }
 
 float AttributeReader::number(std::string_view name, float fallback) {

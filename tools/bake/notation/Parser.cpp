@@ -30,7 +30,7 @@ class Nesting {
 };
 
 Expression constant(Value value) {
-  return [value](const Scope&) { return value; };
+  return [value = std::move(value)](const Scope&) { return value; };
 }
 
 struct Parameter {

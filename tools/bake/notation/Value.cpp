@@ -158,8 +158,8 @@ double Value::number(std::string_view key, double fallback) const {
 }
 
 std::string Value::string(std::string_view key, std::string fallback) const {
-  const Value* member = find(key);
-  return member ? member->string() : fallback;
+  if (const Value* member = find(key)) return member->string();
+  return fallback;
 }
 
 bool Value::flag(std::string_view key) const {

@@ -7,7 +7,6 @@
 
 #include "bake/Parallel.h"
 #include "bake/pictures/Rasteriser.h"
-#include "engine/base/Color.h"
 #include "engine/graphics/PixelPackFormat.h"
 
 namespace bake {
@@ -19,7 +18,7 @@ constexpr int SmallestTexture = 64;
 
 // Leaves a transparent pixel all round, which keeps a turned or scaled edge smooth.
 Area trimmedArea(const Bitmap& bitmap) {
-  const Area inked = bitmap.inkedArea();
+  const Area inked = inkedArea(bitmap);
   const int left = std::max(inked.x - 1, 0);
   const int top = std::max(inked.y - 1, 0);
   return {left, top, std::min(inked.x + inked.width + 1, bitmap.width) - left,
@@ -72,26 +71,25 @@ std::optional<Bitmap> arrange(std::vector<Area*> boxes) {
     for (Area* box : boxes) {
       if (skyline.height() <= width) skyline.place(*box);
     }
-    if (skyline.height() <= width) return Bitmap(width, skyline.height());
+    if (skyline.height() <= width)
+      return Bitmap::filled(width, skyline.height(), engine::Transparent);
   }
   return std::nullopt;
 }
 
 void stamp(Bitmap& texture, const Area& box, const Bitmap& picture) {
   for (int y = 0; y < box.height; ++y) {
-    const Pixel* row = &picture.at(0, std::clamp(y - Border, 0, picture.height - 1));
-    Pixel* target = std::fill_n(&texture.at(box.x, box.y + y), Border, row[0]);
+    const Color* row = &picture.at(0, std::clamp(y - Border, 0, picture.height - 1));
+    Color* target = std::fill_n(&texture.at(box.x, box.y + y), Border, row[0]);
     std::fill_n(std::copy_n(row, picture.width, target), Border, row[picture.width - 1]);
   }
 }
 
 std::string compressed(const Bitmap& picture) {
-  std::vector<engine::Color> pixels;
+  std::vector<Color> pixels;
   pixels.reserve(picture.pixels.size());
-  for (const auto [r, g, b, a] : picture.pixels) {
-    pixels.push_back(engine::Color{r, g, b, a}.premultiplied());
-  }
-  const std::size_t size = pixels.size() * sizeof(engine::Color);
+  for (const Color pixel : picture.pixels) pixels.push_back(pixel.premultiplied());
+  const std::size_t size = pixels.size() * sizeof(Color);
   std::string bytes(ZSTD_compressBound(size), '\0');
   const std::size_t used =
       ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), size, ZSTD_CLEVEL_DEFAULT);
@@ -116,7 +114,7 @@ std::string Atlas::pixelPack() const {
   const std::size_t start = index.size() + regions.size() * sizeof(pack::Entry);
   std::string frames;
   for (const auto& [corner, region] : regions) {
-    const std::string frame = compressed(texture.cropped(region));
+    const std::string frame = compressed(cropped(texture, region));
     index +=
         bytesOf(pack::Entry{std::uint16_t(region.x), std::uint16_t(region.y),
                             std::uint16_t(region.width), std::uint16_t(region.height),
@@ -141,9 +139,9 @@ Atlas packAtlas(const std::vector<Drawing>& drawings, const std::filesystem::pat
     const Area kept =
         drawings[i].keepsBox ? Area{0, 0, whole.width, whole.height} : trimmedArea(whole);
     atlas.entries[i].trimmed = kept;
-    Bitmap bitmap = whole.cropped(kept);
+    Bitmap bitmap = cropped(whole, kept);
     const std::string_view bytes(reinterpret_cast<const char*>(bitmap.pixels.data()),
-                                 bitmap.pixels.size() * sizeof(Pixel));
+                                 bitmap.pixels.size() * sizeof(Color));
     const std::uint64_t hash = hashOf(bytes, std::uint64_t(bitmap.width) << 32);
     cutouts[i] = {
         std::move(bitmap), hash, {0, 0, kept.width + 2 * Border, kept.height + 2 * Border}};

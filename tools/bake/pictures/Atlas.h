@@ -1,8 +1,8 @@
 // Packs drawings into one texture.
 #pragma once
 
-#include "bake/pictures/Bitmap.h"
 #include "bake/pictures/Drawing.h"
+#include "bake/pictures/Pixels.h"
 
 namespace bake {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "bake/pictures/Bitmap.h"
+#include "bake/pictures/Pixels.h"
 #include "bake/pictures/Skin.h"
 
 namespace bake {

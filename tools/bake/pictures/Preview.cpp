@@ -13,10 +13,10 @@ namespace {
 
 constexpr int RowWidth = 1600;
 constexpr int Gap = 6;
-constexpr Pixel Paper{255, 255, 255, 255};
-constexpr Pixel Backing{196, 208, 200, 255};
+constexpr Color Paper = engine::White;
+constexpr Color Backing{196, 208, 200, 255};
 
-Pixel onBacking(Pixel pixel) {
+Color onBacking(Color pixel) {
   const auto blend = [&](int front, int back) {
     return std::uint8_t(back + (front - back) * pixel.a / 255);
   };
@@ -55,17 +55,17 @@ std::string previewPng(Plan& plan, const std::string& pattern) {
     bottom = std::max(bottom, y + drawing.height + Gap);
   }
 
-  Bitmap page(right, bottom);
+  Bitmap page = Bitmap::filled(right, bottom, engine::Transparent);
   std::ranges::fill(page.pixels, Paper);
   inParallel(drawings.size(), [&](std::size_t i) {
     const Bitmap picture = rasterise(drawings[i], plan.cacheFolder);
     for (int row = 0; row < picture.height; ++row) {
-      const Pixel* first = &picture.at(0, row);
+      const Color* first = &picture.at(0, row);
       std::transform(first, first + picture.width, &page.at(boxes[i].x, boxes[i].y + row),
                      onBacking);
     }
   });
-  return page.png();
+  return encodePng(page);
 }
 
 }  // namespace bake

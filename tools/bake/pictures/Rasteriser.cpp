@@ -34,10 +34,10 @@ Bitmap paint(int width, int height, const std::function<void(cairo_t*)>& painter
   painter(Owned<cairo_t, cairo_destroy>(cairo_create(surface.get())).get());
   cairo_surface_flush(surface.get());
 
-  Bitmap bitmap(width, height);
+  Bitmap bitmap = Bitmap::filled(width, height, engine::Transparent);
   const auto* premultiplied =
       reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
-  for (Pixel& pixel : bitmap.pixels) {
+  for (Color& pixel : bitmap.pixels) {
     const std::uint32_t argb = *premultiplied++;
     const std::uint32_t alpha = argb >> 24;
     if (alpha == 0) continue;
@@ -61,9 +61,9 @@ std::string glyphAddress(const std::string& emoji, const Place& place) {
       pango_cairo_show_layout(cairo, layout.get());
     }
   });
-  const Area inked = cell.inkedArea();
+  const Area inked = inkedArea(cell);
   if (inked.width == 0) throw Error(place, "the emoji font has no glyph \"" + emoji + "\"");
-  const std::string png = cell.cropped(inked).png();
+  const std::string png = encodePng(cropped(cell, inked));
   const Owned<gchar, g_free> base64(
       g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()));
   return std::string("data:image/png;base64,") + base64.get();
@@ -112,13 +112,13 @@ Bitmap draw(const Drawing& drawing) {
 Bitmap rasterise(const Drawing& drawing, const fs::path& cacheFolder) {
   if (cacheFolder.empty()) return draw(drawing);
   const fs::path entry = cacheFolder / fmt::format("{:016x}.png", hashOf(drawing.svg));
-  if (auto cached = Bitmap::fromPng(readFile(entry).value_or("none"))) {
+  if (auto cached = decodePng(readFile(entry).value_or("none"))) {
     std::error_code ignored;
     fs::last_write_time(entry, fs::file_time_type::clock::now(), ignored);
     return std::move(*cached);
   }
   Bitmap bitmap = draw(drawing);
-  writeFile(entry, bitmap.png());
+  writeFile(entry, encodePng(bitmap));
   return bitmap;
 }
 

@@ -1,8 +1,8 @@
 // Turns drawings into pixels.
 #pragma once
 
-#include "bake/pictures/Bitmap.h"
 #include "bake/pictures/Drawing.h"
+#include "bake/pictures/Pixels.h"
 
 namespace bake {
 

@@ -101,8 +101,8 @@ void planSheet(Plan& plan, const std::string& name, const Sheet& sheet) {
           fingerprintOf(drawings, density)};
   job.make = [&plan, name, density, place = sheet.place, drawings = std::move(drawings)] {
     const Atlas atlas = packAtlas(drawings, plan.cacheFolder, place);
-    return std::vector{propertyList(drawings, atlas, name + ".png", density), atlas.texture.png(),
-                       atlas.pixelPack()};
+    return std::vector{propertyList(drawings, atlas, name + ".png", density),
+                       encodePng(atlas.texture), atlas.pixelPack()};
   };
   plan.addJob(std::move(job), sheet.place);
 }
@@ -115,7 +115,7 @@ void planSheets(Plan& plan) {
     claimName(plan, name.string(), place);
     const Drawing drawing = compose(plan, name.string(), picture, 1);
     const auto make = [&plan, drawing] {
-      return std::vector{rasterise(drawing, plan.cacheFolder).png()};
+      return std::vector{encodePng(rasterise(drawing, plan.cacheFolder))};
     };
     plan.addJob({{name.string()}, hashOf(drawing.svg), make}, place);
   }

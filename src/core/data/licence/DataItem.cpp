@@ -12,7 +12,7 @@ constexpr int ShortestBreak = 1800;
 
 template <class T>
 const T* entryOfGrade(const std::vector<T>& entries, int grade) {
-  return grade >= 1 && grade <= std::ssize(entries) ? &entries[grade - 1] : nullptr;
+  return findEntry(entries, grade - 1LL);
 }
 
 DataItemSprite spritesOf(JsonView json) { return {json.asList<std::vector<std::string>>()}; }
@@ -33,7 +33,7 @@ const std::string* DataItemIcon::GetIcon(int grade) const { return entryOfGrade(
 
 const std::string* DataItemSprite::GetSprite(int grade, int column) const {
   const auto* row = entryOfGrade(rows, grade);
-  return row && column >= 0 && column < std::ssize(*row) ? &(*row)[column] : nullptr;
+  return row ? findEntry(*row, column) : nullptr;
 }
 
 std::vector<std::string> DataItemSprite::GetSprites(int grade) const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "world/Field.h"
 #include "world/decorations/CDecoMgr.h"
-#include "world/decorations/Field.h"
 #include "world/decorations/editing/Refusal.h"
 #include "world/ground/CCollisionInfo.h"
 #include "world/ground/CGroundMgr.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CGameShare.h"
+#include "core/util/Lookup.h"
 #include "world/CGameMgr.h"
 #include "world/decorations/balloons/CDecoBalloon.h"
 #include "world/ground/CCollisionOutSide.h"
@@ -89,7 +90,7 @@ void CDecoOutsideManufacture::SetManufacture(int product, long start, long end) 
 }
 
 bool CDecoOutsideManufacture::isAlreadyHelp(std::string_view visitor) const {
-  return std::ranges::find(visitors_, visitor) != visitors_.end();
+  return contains(visitors_, visitor);
 }
 
 }  // namespace pell

@@ -7,7 +7,7 @@
 #include "engine/scene/Action.h"
 #include "engine/text/Label.h"
 #include "ui/movie/CMoviePlay.h"
-#include "world/decorations/Field.h"
+#include "world/Field.h"
 #include "world/ground/CGroundMgr.h"
 
 namespace pell {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/CChar.h"
+#include "core/util/Lookup.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/decorations/kinds/CDecoDoor.h"
 
@@ -96,9 +97,6 @@ int CDecoLiner::getLinerLength() const {
   return length;
 }
 
-CLinerChar* CDecoLiner::getAt(int index) {
-  return index >= 0 && index < std::ssize(lines_) ? &lines_[static_cast<std::size_t>(index)]
-                                                  : nullptr;
-}
+CLinerChar* CDecoLiner::getAt(int index) { return findEntry(lines_, index); }
 
 }  // namespace pell

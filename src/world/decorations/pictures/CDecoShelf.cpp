@@ -1,6 +1,7 @@
 #include "world/decorations/pictures/CDecoShelf.h"
 
 #include "core/data/DataDeco.h"
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/pictures/Motions.h"
@@ -16,7 +17,7 @@ const std::string* pictureFor(const DataGoodsLevel* level, float ratio, bool fro
   const auto stage =
       std::min(saturate<std::size_t>(ratio * static_cast<float>(stages)), stages - 1);
   const auto& pictures = front || level->back.empty() ? level->front : level->back;
-  return stage < pictures.size() ? &pictures[stage] : nullptr;
+  return findEntry(pictures, stage);
 }
 
 }  // namespace

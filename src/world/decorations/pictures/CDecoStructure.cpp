@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/DataDeco.h"
+#include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "engine/scene/Action.h"
 #include "ui/movie/CMoviePlay.h"
@@ -12,16 +13,6 @@
 namespace pell {
 
 using namespace engine;
-
-namespace {
-
-template <class Part>
-Part* partAt(const std::vector<std::shared_ptr<Part>>& parts, int index) {
-  return index >= 0 && index < std::ssize(parts) ? parts[static_cast<std::size_t>(index)].get()
-                                                 : nullptr;
-}
-
-}  // namespace
 
 void CDecoStructure::build(const DataDeco& data, Parts parts) {
   Clear();
@@ -44,9 +35,9 @@ void CDecoStructure::addShelf(std::shared_ptr<CDecoShelf> shelf, int z) {
   if (shelf) shelves_.push_back(add(std::move(shelf), z));
 }
 
-CDecoLayer* CDecoStructure::getLayer(int index) const { return partAt(layers_, index); }
+CDecoLayer* CDecoStructure::getLayer(int index) const { return entryOr0(layers_, index).get(); }
 
-CDecoShelf* CDecoStructure::getShelf(int index) const { return partAt(shelves_, index); }
+CDecoShelf* CDecoStructure::getShelf(int index) const { return entryOr0(shelves_, index).get(); }
 
 void CDecoStructure::setDirection(Direction direction) {
   const bool back = direction == Direction::BackRight || direction == Direction::BackLeft;

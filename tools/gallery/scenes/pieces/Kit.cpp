@@ -72,8 +72,7 @@ const Exhibit popups("kit-popups", Varies::Never, [](Studio& studio) {
     pin(sheet, box, "popup_9_bg.png", spot(i));
   }
   pin(sheet, create<CPopupEndGame>(), "popup_9_bg.png", spot(Layouts));
-  studio.wait(0.5);
-  studio.photograph("messages");
+  studio.photographAfter(0.5, "messages");
 
   sheet.add(create<ColorLayer>(Dusk));
   const auto normal = create<CPopup>(), shop = create<CPopup>(), described = create<CPopup>();
@@ -109,8 +108,7 @@ const Exhibit pages("kit-pages", Varies::Never, [](Studio& studio) {
   for (int index = 0; const auto& [name, page] : all) {
     controller->addPage(page);
     controller->movePage(index++, false);
-    studio.wait(2);
-    studio.photograph(name);
+    studio.photographAfter(2, name);
   }
 });
 
@@ -130,8 +128,7 @@ const Exhibit editing("kit-world", Varies::Never, [](Studio& studio) {
   const auto board = sheet.add(create<ColorLayer>(Dusk, Size{DesignSize.width, 660}));
   board->add(CUIDecoStatus::create(160, 900, stand.getSID()));
   board->add(CUIMakingStatus::create(400, 900, stand.getSID(), 2001, 40, 90))->SetQuickEvent(true);
-  studio.wait(0.1);
-  studio.photograph("status");
+  studio.photographAfter(0.1, "status");
 
   board->detach();
   world.setMode(GameMode::Edit);
@@ -139,8 +136,7 @@ const Exhibit editing("kit-world", Varies::Never, [](Studio& studio) {
   hand.showCopy(&stand);
   hand.moveDeco(blockToWorld(Block{4, 5}), &stand);
   hand.moveCopy(blockToWorld(Block{6, 5}));
-  studio.wait(0.3);
-  studio.photograph("edit");
+  studio.photographAfter(0.3, "edit");
 });
 
 const Exhibit effects("kit-effects", Varies::Never, [](Studio& studio) {

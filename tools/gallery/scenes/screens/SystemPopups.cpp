@@ -14,8 +14,7 @@ const Exhibit intro("popup-intro", Varies::ByLanguageAndFrame, [](Studio& studio
 
 const Exhibit systemPopups("popup-system", Varies::ByLanguage, [](Studio& studio) {
   const auto photograph = [&](const std::string& name) {
-    studio.wait(0.6);
-    studio.photograph(name);
+    studio.photographAfter(0.6, name);
     PopupUIMgr::getInstance().current()->SetEnableUI(false);
   };
   beginPlaying(studio);

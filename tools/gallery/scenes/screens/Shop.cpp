@@ -15,8 +15,7 @@ namespace {
 void photographShelves(Studio& studio, const std::string& name) {
   auto& shelves = dynamic_cast<engine::ScrollView&>(studio.node("ScrollView"));
   for (int page = 1;; ++page) {
-    studio.wait(0.2);
-    studio.photograph(fmt::format("{}{}", name, page));
+    studio.photographAfter(0.2, fmt::format("{}{}", name, page));
     const float y = shelves.contentPosition().y;
     if (y >= 0) return;
     shelves.setContentPosition({0, y + shelves.size().height});
@@ -42,8 +41,7 @@ const Exhibit gifts("popup-gift", Varies::ByLanguage, [](Studio& studio) {
                                    {GiftKind::Box, "box"},
                                    {GiftKind::SpecialBox, "special"}}) {
     showPopup<RewardBoxSelectPopupUI>(Popup::RewardBoxSelect, kind, false);
-    studio.wait(0.6);
-    studio.photograph(name);
+    studio.photographAfter(0.6, name);
   }
 });
 
@@ -51,8 +49,7 @@ const Exhibit boxes("popup-box", Varies::ByLanguage, [](Studio& studio) {
   resumeCareer(studio, {.theme = 10});
   for (const auto& [uid, name] : {std::pair{3u, "golden"}, {4u, "gift"}}) {
     showPopup<RewardBoxResultPopupUI>(Popup::RewardBoxResult, uid);
-    studio.wait(3.2);
-    studio.photograph(name);
+    studio.photographAfter(3.2, name);
     hidePopup(Popup::RewardBoxResult);
   }
 });
@@ -62,8 +59,7 @@ const Exhibit openings("box-opening", Varies::Never, [](Studio& studio) {
   for (const auto& [uid, name] : {std::pair{2u, "silver"}, {7u, "special"}}) {
     showPopup<RewardBoxResultPopupUI>(Popup::RewardBoxResult, uid);
     for (int moment = 0; const double pause : {0.3, 0.6, 0.28, 0.17, 0.2, 0.6}) {
-      studio.wait(pause);
-      studio.photograph(fmt::format("{}{}", name, ++moment));
+      studio.photographAfter(pause, fmt::format("{}{}", name, ++moment));
     }
     hidePopup(Popup::RewardBoxResult);
   }
@@ -72,11 +68,9 @@ const Exhibit openings("box-opening", Varies::Never, [](Studio& studio) {
 const Exhibit packages("popup-package", Varies::ByLanguage, [](Studio& studio) {
   beginPlaying(studio);
   showPopup<PackageBuyUI>(Popup::PackageBuy, ShopMgr::getInstance().GetShopInfo(1003));
-  studio.wait(0.6);
-  studio.photograph("offer");
+  studio.photographAfter(0.6, "offer");
   studio.tap("Button_buy");
-  studio.wait(1.2);
-  studio.photograph("result");
+  studio.photographAfter(1.2, "result");
 });
 
 }  // namespace

@@ -6,31 +6,26 @@
 namespace pell::gallery {
 namespace {
 
-void photographAfter(Studio& studio, double seconds, const std::string& name) {
-  studio.wait(seconds);
-  studio.photograph(name);
-}
-
 const Exhibit rebirth("popup-rebirth", Varies::ByLanguage, [](Studio& studio) {
   resumeCareer(studio, {.theme = 8, .questsLeft = 3, .cash = 850, .rebirthLevel = 4});
   studio.tap("Button_my");
-  photographAfter(studio, 0.5, "offer");
+  studio.photographAfter(0.5, "offer");
   studio.tap("Button_s");
-  photographAfter(studio, 1.5, "result");
+  studio.photographAfter(1.5, "result");
   studio.tap("Button_out");
   showPopup(Popup::FirstRebirthReward);
-  photographAfter(studio, 0.5, "first");
+  studio.photographAfter(0.5, "first");
 });
 
 const Exhibit safe("popup-safe", Varies::ByLanguage, [](Studio& studio) {
   resumeCareer(studio, {.theme = 4, .questsLeft = 3});
   studio.tap("icon_safe");
-  photographAfter(studio, 0.5, "charged");
+  studio.photographAfter(0.5, "charged");
   const engine::Node& open = *PopupUIMgr::getInstance().current()->child("Button_open");
   studio.tap(open);
-  photographAfter(studio, 0.9, "open");
+  studio.photographAfter(0.9, "open");
   for (int charge = 0; charge < 4; ++charge) studio.tap(open);
-  photographAfter(studio, 2.5, "empty");
+  studio.photographAfter(2.5, "empty");
 });
 
 const Exhibit awards("popup-awards", Varies::ByLanguageAndFrame, [](Studio& studio) {
@@ -41,10 +36,10 @@ const Exhibit awards("popup-awards", Varies::ByLanguageAndFrame, [](Studio& stud
   achievements.UpdateAchievement(Achievement::EmployeeHired, 1);
   achievements.UpdateAchievement(Achievement::GemBuffVideo, 1);
   studio.tap("Button_achieve");
-  photographAfter(studio, 0.5, "ordinary");
+  studio.photographAfter(0.5, "ordinary");
   studio.back();
   studio.tap("Button_achieve_ad");
-  photographAfter(studio, 0.5, "videos");
+  studio.photographAfter(0.5, "videos");
   studio.back();
 
   studio.tap("icon_signin");
@@ -53,7 +48,7 @@ const Exhibit awards("popup-awards", Varies::ByLanguageAndFrame, [](Studio& stud
   studio.restart(24 * 60 * 60);
   beginPlaying(studio);
   showPopup(Popup::Signin);
-  photographAfter(studio, 0.5, "sign-in");
+  studio.photographAfter(0.5, "sign-in");
 });
 
 }  // namespace

@@ -13,10 +13,7 @@
 namespace pell::gallery {
 namespace {
 
-void photographSettled(Studio& studio, const std::string& name) {
-  studio.wait(0.9);
-  studio.photograph(name);
-}
+constexpr double Settled = 0.9;
 
 void scrollToRow(Studio& studio, int row) {
   dynamic_cast<engine::ListView&>(studio.node("ListView_1")).scrollToItem(row, {0, 1}, {0, 1});
@@ -32,7 +29,7 @@ const Exhibit stores("tab-stores", Varies::ByLanguageAndFrame, [](Studio& studio
   resumeCareer(studio, {.gold = 60});
   studio.tap("Bottom_button3");
   wallet().ShowStoreAD(true);
-  photographSettled(studio, "early");
+  studio.photographAfter(Settled, "early");
 
   resumeCareer(studio, {.theme = 10, .gold = 4e12, .cash = 500});
   growTheChain();
@@ -40,10 +37,9 @@ const Exhibit stores("tab-stores", Varies::ByLanguageAndFrame, [](Studio& studio
   wallet().StartStoreBuff();
   studio.wait(3);
   studio.tap("upgrade_Button", 1);
-  studio.wait(0.3);
-  studio.photograph("late");
+  studio.photographAfter(0.3, "late");
   scrollToRow(studio, 9);
-  photographSettled(studio, "last");
+  studio.photographAfter(Settled, "last");
 });
 
 const Exhibit fronts("store-fronts", Varies::Never, [](Studio& studio) {
@@ -51,24 +47,24 @@ const Exhibit fronts("store-fronts", Varies::Never, [](Studio& studio) {
   studio.tap("Bottom_button3");
   for (int row = 0; row < 12; row += 3) {
     scrollToRow(studio, row);
-    photographSettled(studio, std::to_string(row + 1));
+    studio.photographAfter(Settled, std::to_string(row + 1));
   }
 });
 
 const Exhibit regulars("tab-regulars", Varies::ByLanguageAndFrame, [](Studio& studio) {
   resumeCareer(studio, {.gold = 5});
   studio.tap("Bottom_button6");
-  photographSettled(studio, "early");
+  studio.photographAfter(Settled, "early");
 
   resumeCareer(studio, {.theme = 10, .gold = 4e12});
   GuestMgr::getInstance().regularGuestSetBought = {true, false, false, true};
   studio.tap("Bottom_button6");
   studio.tap("change");
-  photographSettled(studio, "sets");
+  studio.photographAfter(Settled, "sets");
   studio.tap("Button_change4");
   studio.back();
   for (int level = 1; level < 15; ++level) studio.tap("Button", 1);
-  photographSettled(studio, "late");
+  studio.photographAfter(Settled, "late");
 });
 
 const Exhibit videos("popup-videos", Varies::ByLanguage, [](Studio& studio) {
@@ -76,19 +72,19 @@ const Exhibit videos("popup-videos", Varies::ByLanguage, [](Studio& studio) {
   wallet().autoDisplayADPlayCnt = 1;
   ShopMgr::getInstance().gemBuffItemCnt = 2;
   studio.tap("alba_button");
-  photographSettled(studio, "auto-restock");
+  studio.photographAfter(Settled, "auto-restock");
   studio.back();
   studio.tap("pr_button");
-  photographSettled(studio, "gem-buff");
+  studio.photographAfter(Settled, "gem-buff");
   studio.back();
   showPopup<ADPlayPopupUI>(Popup::ADPlay, ADPlayPopupUI::Offer::StoreIncome);
-  photographSettled(studio, "rush-hour");
+  studio.photographAfter(Settled, "rush-hour");
   studio.back();
   studio.away(3600);
   studio.wait(2);
   studio.activity().setManner(DesktopActivity::Manner::Refuse);
   studio.tap("Button_doubleget");
-  photographSettled(studio, "offline");
+  studio.photographAfter(Settled, "offline");
 });
 
 }  // namespace

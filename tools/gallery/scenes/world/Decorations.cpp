@@ -68,8 +68,7 @@ const Exhibit decorations("decorations", Varies::Never, [](Studio& studio) {
         show(sheet.next(0.62f), record.uid, AllDirections.at(turn));
       }
     }
-    studio.wait(0.5);
-    studio.photograph(fmt::format("{:02}", theme));
+    studio.photographAfter(0.5, fmt::format("{:02}", theme));
   }
 });
 

@@ -22,20 +22,19 @@ void openLateProducts(Studio& studio) {
   studio.tap("Bottom_button2");
 }
 
-void photographAfter(Studio& studio, const char* button, const char* name, double seconds = 0.5) {
+void tapAndPhotograph(Studio& studio, const char* button, const char* name, double seconds = 0.5) {
   studio.tap(button);
-  studio.wait(seconds);
-  studio.photograph(name);
+  studio.photographAfter(seconds, name);
 }
 
 const Exhibit early("tab-products-early", Varies::ByLanguageAndFrame, [](Studio& studio) {
   resumeCareer(studio, {.questsLeft = 4, .gems = 30});
-  photographAfter(studio, "Bottom_button2", "sale");
-  photographAfter(studio, "Button_order", "upgrade");
+  tapAndPhotograph(studio, "Bottom_button2", "sale");
+  tapAndPhotograph(studio, "Button_order", "upgrade");
   for (ProductData* sundry : PellProductMgr::getInstance().ownedProducts(Category::Etc)) {
     sundry->owned = false;
   }
-  photographAfter(studio, "Button_6", "none-owned");
+  tapAndPhotograph(studio, "Button_6", "none-owned");
 });
 
 const Exhibit late("tab-products-late", Varies::ByLanguageAndFrame, [](Studio& studio) {
@@ -43,18 +42,18 @@ const Exhibit late("tab-products-late", Varies::ByLanguageAndFrame, [](Studio& s
   studio.photograph("sale");
   studio.tap("Button_order");
   studio.tap("Button_2");
-  photographAfter(studio, "Button", "upgrade");
+  tapAndPhotograph(studio, "Button", "upgrade");
 });
 
 const Exhibit popups("popup-product", Varies::ByLanguage, [](Studio& studio) {
   openLateProducts(studio);
-  photographAfter(studio, "Button_layer", "info");
-  photographAfter(studio, "Button_upgrade", "promoted", 3);
+  tapAndPhotograph(studio, "Button_layer", "info");
+  tapAndPhotograph(studio, "Button_upgrade", "promoted", 3);
   studio.tap("Button_cover");
   studio.wait(0.5);
   studio.tap("Button_close_0");
   studio.wait(0.5);
-  photographAfter(studio, "goods_num", "change");
+  tapAndPhotograph(studio, "goods_num", "change");
 });
 
 }  // namespace

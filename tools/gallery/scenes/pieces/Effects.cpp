@@ -23,8 +23,9 @@ float fittingScale(EffectId uid) {
 }
 
 void place(Node& sheet, EffectId uid, int cell) {
+  const int row = cell / Columns;
   const Point centre{(float(cell % Columns) + 0.5f) * Cell.width,
-                     (Rows - float(cell / Columns) - 0.5f) * Cell.height};
+                     (Rows - float(row) - 0.5f) * Cell.height};
   const auto anchor = sheet.add(create<Node>());
   anchor->setPosition(centre);
   anchor->setScale(fittingScale(uid));
@@ -42,8 +43,7 @@ const Exhibit effects("effects", Varies::Never, [](Studio& studio) {
     for (std::size_t i = first; i < std::min(first + PerSheet, rows.size()); ++i) {
       place(*sheet, rows[i].UID, int(i - first));
     }
-    studio.wait(IntoPlay);
-    studio.photograph(std::to_string(first / PerSheet + 1));
+    studio.photographAfter(IntoPlay, std::to_string(first / PerSheet + 1));
     sheet->detach();
   }
 });

@@ -10,11 +10,6 @@ namespace {
 
 std::vector<EmployeeData>& employees() { return PellEmployeeMgr::getInstance().employees; }
 
-void settle(Studio& studio, const char* name, double seconds = 0.5) {
-  studio.wait(seconds);
-  studio.photograph(name);
-}
-
 const Exhibit early("tab-staff-early", Varies::ByLanguageAndFrame, [](Studio& studio) {
   resumeCareer(studio, {.theme = 2, .gold = 900});
   employees()[1].owned = false;
@@ -33,13 +28,13 @@ const Exhibit late("tab-staff-late", Varies::ByLanguageAndFrame, [](Studio& stud
   }
   wallet().refreshBuffs();
   studio.tap("Bottom_button4");
-  settle(studio, "placed");
+  studio.photographAfter(0.5, "placed");
   const engine::Point list = studio.node("ListView_1").boxInScene().middle();
   for (int i = 0; i < 3; ++i) {
     studio.drag(list - engine::Point{0, 140}, list + engine::Point{0, 140},
                 Driver::Release::AtRest);
   }
-  settle(studio, "waiting");
+  studio.photographAfter(0.5, "waiting");
 });
 
 const Exhibit popups("popup-staff", Varies::ByLanguage, [](Studio& studio) {
@@ -48,16 +43,16 @@ const Exhibit popups("popup-staff", Varies::ByLanguage, [](Studio& studio) {
   newcomer.owned = false;
   studio.tap("Bottom_button4");
   studio.tap("buy_Button");
-  settle(studio, "welcome", 1.2);
+  studio.photographAfter(1.2, "welcome");
   studio.wait(2);
   studio.tap("change_Button");
-  settle(studio, "swap");
+  studio.photographAfter(0.5, "swap");
   studio.back();
   showPopup<EmployeeInfoPopupUI>(Popup::EmployeeInfo, &employees()[5]);
-  settle(studio, "level");
+  studio.photographAfter(0.5, "level");
   studio.back();
   showPopup<EmployeePromotionPopupUI>(Popup::EmployeePromotion, &newcomer);
-  settle(studio, "grade");
+  studio.photographAfter(0.5, "grade");
 });
 
 }  // namespace
