@@ -154,7 +154,9 @@ double secondsLost(const Progress& restored, const std::vector<Frame>& frames, d
       throw std::runtime_error(fmt::format("{}: {:.1f} s lost", what, lost));
     worst = std::max(worst, lost);
   };
-  for (const auto& [subject, numbers] : restored.subjects) {
+  for (const auto& restoredSubject : restored.subjects) {
+    const auto& subject = restoredSubject.first;
+    const auto& numbers = restoredSubject.second;
     if (const auto& last = frames.back().progress.subjects.at(subject); last != numbers) {
       tell(fmt::format("{} at the kill: {}", subject, fmt::join(last, " ")));
       tell(fmt::format("{} afterwards:  {}", subject, fmt::join(numbers, " ")));

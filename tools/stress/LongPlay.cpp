@@ -100,7 +100,7 @@ void sit(Driver& game, Case& current, int minutes) {
   figures["buttons_tried_max"] = static_cast<double>(monkey.buttonsTried());
   checkLevelsOff("nodes", nodes, figures);
   checkLevelsOff("heap_mb", heap, figures);
-  if (const auto missed = engine::misses(); !missed.empty()) {
+  if (const auto& missed = engine::misses(); !missed.empty()) {
     throw std::runtime_error(fmt::format("missing: {}", fmt::join(missed, ", ")));
   }
 }

@@ -64,7 +64,10 @@ void pin(Scene& sheet, const std::shared_ptr<CPopup>& popup, std::string_view ba
 
 const Exhibit popups("kit-popups", Varies::Never, [](Studio& studio) {
   Scene& sheet = studio.backdrop(Dusk);
-  const auto spot = [](int i) { return Point{190.f + i % 2 * 340, 1160.f - i / 2 * 208}; };
+  const auto spot = [](int i) {
+    const int row = i / 2;
+    return Point{190.f + i % 2 * 340, 1160.f - row * 208};
+  };
   constexpr int Layouts = 11;
   for (int i = 0; i < Layouts; ++i) {
     const auto box = create<CPopupMsg>();

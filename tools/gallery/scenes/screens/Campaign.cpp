@@ -15,8 +15,7 @@ const std::vector<Exhibit> campaign = [] {
   for (unsigned theme = 1; theme <= Themes; ++theme) {
     exhibits.emplace_back(fmt::format("campaign-{:02}", theme), Varies::Never, [=](Studio& studio) {
       resumeCareer(studio, {.theme = theme, .gold = 50});
-      studio.wait(1);
-      studio.photograph("bare");
+      studio.photographAfter(1, "bare");
 
       resumeCareer(studio, {.theme = theme, .questsLeft = 1});
       for (int round = 0; round < 8; ++round) {  // until the customers have found their way in
