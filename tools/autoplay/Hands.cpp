@@ -47,9 +47,10 @@ bool isWithinReach(Node& node) {
 }  // namespace
 
 Node* shown(std::string_view name) {
-  for (const NodePtr& child : playFrame().children() | std::views::reverse) {
-    if (!child->visible()) continue;
-    if (Node* found = shown(name, dynamic_cast<Layout*>(child.get()))) return found;
+  const auto& children = playFrame().children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->visible()) continue;
+    if (Node* found = shown(name, dynamic_cast<Layout*>(child->get()))) return found;
   }
   return nullptr;
 }
