@@ -1,5 +1,6 @@
 #include "Bench.h"
 
+#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,14 @@ std::map<std::string, void (*)()>& benchmarks() {
   static std::map<std::string, void (*)()> enrolled;
   return enrolled;
 }
+
+// Keeps the result in place of printing a table.
+struct MeanReporter : benchmark::BenchmarkReporter {
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override { mean = runs.at(0).GetAdjustedCPUTime(); }
+
+  double mean = 0;
+};
 
 }  // namespace
 
@@ -30,6 +39,17 @@ double threadMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double meanCpuMilliseconds(int repeats, const std::function<void()>& work) {
+  const auto repeat = [&](benchmark::State& state) {
+    while (state.KeepRunning()) work();
+  };
+  benchmark::RegisterBenchmark("work", repeat)->Iterations(repeats)->Unit(benchmark::kMillisecond);
+  MeanReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::ClearRegisteredBenchmarks();
+  return reporter.mean;
 }
 
 double quantile(std::vector<double> samples, double share) {

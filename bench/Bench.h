@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ double cpuMilliseconds(Work&& work) {
   work();
   return threadMilliseconds() - start;
 }
+
+// The same for work that is alike each time: the mean of so many repeats, by Google Benchmark.
+double meanCpuMilliseconds(int repeats, const std::function<void()>& work);
 
 // The sample that this share of them doesn't exceed; 0.5 gives the median.
 double quantile(std::vector<double> samples, double share);

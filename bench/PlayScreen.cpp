@@ -79,8 +79,8 @@ void measureSimulation() {
   const support::TempFolder home;
   Driver game({.home = home.path()});
   bench::openLastStore(game);
-  const double cost = bench::cpuMilliseconds([&] { bench::trade(game, SimulatedSeconds); });
-  bench::report("sim_speed", SimulatedSeconds / (cost / 1000));
+  const auto tradeASecond = [&] { bench::trade(game, 1); };
+  bench::report("sim_speed", 1000 / bench::meanCpuMilliseconds(SimulatedSeconds, tradeASecond));
 }
 
 const bench::Benchmark frames("frames", measureFrames);

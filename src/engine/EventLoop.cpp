@@ -24,6 +24,8 @@ using Seconds = std::chrono::duration<float>;
 constexpr int MouseFinger = -1;  // a touch screen's fingers count from 0
 // A process that was stopped for long must not replay that time in one frame.
 constexpr float LongestStep = 1;
+constexpr std::chrono::milliseconds MostToMakeUp{500};
+constexpr std::chrono::milliseconds StalestPicture{50};
 
 Key keyOf(SDL_Keycode code) {
   switch (code) {
@@ -60,15 +62,23 @@ class EventLoop {
     const auto start = SteadyClock::now();
     const Seconds elapsed = start - std::exchange(lastFrame_, start);
     runtime_.step(std::min(elapsed.count(), LongestStep));
+
+    // Steps are due at even intervals. Behind that schedule it is pictures that are left out, so
+    // that whatever takes a step at a time, such as loading, doesn't wait for a slow screen.
+    const auto now = SteadyClock::now();
+    due_ += std::chrono::duration_cast<SteadyClock::duration>(Seconds(director().frameInterval()));
+    due_ = std::max(due_, now - MostToMakeUp);
+    const bool behind = now > due_;
+    if (!behind || now - lastShown_ > StalestPicture || shownScene_ != director().scene()) show();
+    std::this_thread::sleep_until(due_);
+  }
+
+  void show() {
     display_.draw();
     display_.present();
+    lastShown_ = SteadyClock::now();
     if (shownScene_ != director().scene()) logDebug("scene", "shown");
     shownScene_ = director().scene();
-
-    // Frames are due at even intervals, but lost time is never made up with a burst of them.
-    due_ += std::chrono::duration_cast<SteadyClock::duration>(Seconds(director().frameInterval()));
-    due_ = std::max(due_, SteadyClock::now());
-    std::this_thread::sleep_until(due_);
   }
 
   void handle(const SDL_Event& event) {
@@ -155,6 +165,7 @@ class EventLoop {
   const Scene* shownScene_ = nullptr;  // only compared
   bool inBackground_ = false;
   SteadyClock::time_point lastFrame_ = SteadyClock::now();
+  SteadyClock::time_point lastShown_ = lastFrame_;
   SteadyClock::time_point due_ = lastFrame_;
 };
 

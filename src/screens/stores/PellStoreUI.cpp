@@ -22,6 +22,9 @@ void PellStoreUI::InitUI() {
   list_ = listNamed(*this, "ListView_1");
   hand_ = plantGuideHand(child("Node_guest"));
   startUpdates();
+  // A row made and dropped now reads the rows' layouts and effects, which would delay the first
+  // tap.
+  StoreTableCellUI::create(*this)->Init();
 }
 
 void PellStoreUI::AddAllStoreListItem() {
