@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/text/LocalizeTextManager.h"
+#include "economy/Rows.h"
 #include "engine/system/Clock.h"
 
 namespace pell {
