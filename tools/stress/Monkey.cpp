@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/system/Clock.h"
 #include "engine/widgets/ScrollView.h"
+#include "platform/JavaBridge.h"
 #include "stress/Round.h"
 
 using namespace engine;
@@ -78,7 +79,7 @@ void Monkey::move() {
       {&Monkey::tapButton, 60},   {&Monkey::hammerButton, 7}, {&Monkey::pressTwoButtons, 4},
       {&Monkey::tapAnywhere, 8},  {&Monkey::drag, 9},         {&Monkey::turnWheel, 2},
       {&Monkey::pressBack, 4},    {&Monkey::leaveAWhile, 1},  {&Monkey::moveClock, 1},
-      {&Monkey::changeManner, 2}, {&Monkey::lookOn, 2},
+      {&Monkey::changeManner, 2}, {&Monkey::lookOn, 2}, {&Monkey::answerOutOfTurn, 3},
   };
   (this->*dice_.weighted(Habits, [](const Habit& habit) { return habit.weight; }).act)();
   if (!dice_.oneIn(4)) game_.wait(dice_.between(0, 0.8));
@@ -193,6 +194,22 @@ void Monkey::changeManner() {
   const auto manner = dice_.among({Oblige, Oblige, Oblige, Refuse, Skip, Silent});
   tell(fmt::format("the activity's manner is {}", static_cast<int>(manner)));
   game_.activity().setManner(manner);
+}
+
+// A phone may answer long after it was asked, or twice.
+void Monkey::answerOutOfTurn() {
+  tell("the activity answers out of turn");
+  JavaBridge& bridge = JavaBridge::getInstance();
+  const bool ok = !dice_.oneIn(4);
+  if (dice_.oneIn(2)) {
+    ok ? bridge.CallbackVideoCompleted() : bridge.CallbackVideoSkipped();
+  } else if (const auto orders = game_.activity().callsOf("PurchaseProduct"); !orders.empty()) {
+    bridge.CallbackPurchaseComplete(ok, "", "", get<std::string>(dice_.among(orders).arguments[0]));
+  } else {
+    bridge.CallbackIsLogin(ok);
+    bridge.CallbackAppraiseCompleted(ok);
+  }
+  game_.step();
 }
 
 void Monkey::lookOn() {

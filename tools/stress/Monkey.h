@@ -37,6 +37,7 @@ class Monkey {
   void leaveAWhile();
   void moveClock();
   void changeManner();
+  void answerOutOfTurn();
   void lookOn();
 
   Driver& game_;
