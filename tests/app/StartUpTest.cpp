@@ -89,6 +89,12 @@ TEST(StartUp, ASecondNativeEntryTearsTheGameDown) {
   EXPECT_FALSE(pictures().find("title_eng.png"));
 }
 
+TEST(StartUp, AbsurdCrowdsInATableDoNotHoldUpTheOpening) {
+  TestGame game({.data = {{"system.json", R"({"guest_outside_limit": 2147483647,
+      "passby_customer_limit": 2147483647, "count_prepared_customer": 2147483647})"}}});
+  EXPECT_THAT(Stats::gather().characters, testing::SizeIs(testing::Le(300)));
+}
+
 TEST(StartUp, AGameThatEndsLeavesNoNodeAlive) {
   const int before = Node::liveCount();
   TestGame().wait(5);

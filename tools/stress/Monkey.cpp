@@ -79,7 +79,7 @@ void Monkey::move() {
       {&Monkey::tapButton, 60},   {&Monkey::hammerButton, 7}, {&Monkey::pressTwoButtons, 4},
       {&Monkey::tapAnywhere, 8},  {&Monkey::drag, 9},         {&Monkey::turnWheel, 2},
       {&Monkey::pressBack, 4},    {&Monkey::leaveAWhile, 1},  {&Monkey::moveClock, 1},
-      {&Monkey::changeManner, 2}, {&Monkey::lookOn, 2}, {&Monkey::answerOutOfTurn, 3},
+      {&Monkey::changeManner, 2}, {&Monkey::lookOn, 2},       {&Monkey::answerOutOfTurn, 3},
   };
   (this->*dice_.weighted(Habits, [](const Habit& habit) { return habit.weight; }).act)();
   if (!dice_.oneIn(4)) game_.wait(dice_.between(0, 0.8));

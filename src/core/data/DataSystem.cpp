@@ -1,8 +1,19 @@
 #include "core/data/DataSystem.h"
 
+#include <algorithm>
+
 #include "core/data/JsonGeometry.h"
 
 namespace pell {
+namespace {
+
+// That many figures may be placed at once while the store opens.
+int crowd(JsonView size) {
+  constexpr int Largest = 100;
+  return std::clamp(size.asInt(), 0, Largest);
+}
+
+}  // namespace
 
 bool DataSystem::load() {
   const JsonFile table("system.json");
@@ -16,14 +27,14 @@ bool DataSystem::load() {
   limitLinerOfCook = root["limit_liner_of_cook"].asInt();
   postmanUid = root["postman_uid"].asUInt();
   paymentmanUid = root["paymentman_uid"].asUInt();
-  countPreparedCustomer = root["count_prepared_customer"].asInt();
+  countPreparedCustomer = crowd(root["count_prepared_customer"]);
   checkoutResultTime = root["checkout_result_time"].asFloat();
   checkoutPayTime = root["checkout_pay_time"].asFloat();
   checkoutDelayTime = root["checkout_delay_time"].asFloat();
   customerDelay = root["customer_delay"].asInt();
-  guestOutsideLimit = root["guest_outside_limit"].asInt();
+  guestOutsideLimit = crowd(root["guest_outside_limit"]);
   passbyCustomerDelay = root["passby_customer_delay"].asInt();
-  passbyCustomerLimit = root["passby_customer_limit"].asInt();
+  passbyCustomerLimit = crowd(root["passby_customer_limit"]);
   zoomMin = root["zoom_min"].asFloat();
   zoomMax = root["zoom_max"].asFloat();
   scrollRect = rectOf(root["scroll_rect"]);

@@ -51,7 +51,7 @@ DecoThemaInfo readThema(JsonView row) {
       .name = LocalizedText(row["name"]),
       .startThemaUID = row["startThemaUID"].asUInt(),
       .warehouseCnt = row["warehouseCnt"].asDouble(),
-      .limitCustomerCnt = row["limitCustomerCnt"].asInt(1),
+      .limitCustomerCnt = std::max(row["limitCustomerCnt"].asInt(1), 0),
       .limitEmployeeCnt = row["limitEmployeeCnt"].asInt(1),
       .checkDecoSID = readColumn<unsigned>(row["checkDecoSID"]),
   };
