@@ -8,12 +8,33 @@
 #include <ctime>
 #include <map>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace bench {
 namespace {
 
-std::map<std::string, void (*)()>& benchmarks() {
-  static std::map<std::string, void (*)()> enrolled;
+struct Enrolled {
+  void (*measure)();
+  Environment environment;
+};
+
+std::map<std::string, Enrolled>& benchmarks() {
+  static std::map<std::string, Enrolled> enrolled;
   return enrolled;
+}
+
+// Each benchmark runs in a process of its own, so that none inherits another's caches, memory or
+// graphics driver, and the driver reads the benchmark's settings when it first starts.
+bool runAlone(const std::string& name) {
+  const pid_t child = fork();
+  if (child == 0) {
+    execl("/proc/self/exe", "bench", name.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 // Keeps the result in place of printing a table.
@@ -26,8 +47,8 @@ struct MeanReporter : benchmark::BenchmarkReporter {
 
 }  // namespace
 
-Benchmark::Benchmark(std::string name, void (*measure)()) {
-  benchmarks().emplace(std::move(name), measure);
+Benchmark::Benchmark(std::string name, void (*measure)(), Environment environment) {
+  benchmarks().emplace(std::move(name), Enrolled{measure, std::move(environment)});
 }
 
 void report(std::string_view name, double value) {
@@ -66,9 +87,14 @@ int main(int argc, char** argv) try {
       ->check(CLI::IsMember(bench::benchmarks()));
   CLI11_PARSE(app, argc, argv);
 
-  for (const auto& [name, measure] : bench::benchmarks()) {
-    if (chosen.empty() || chosen == name) measure();
+  if (chosen.empty()) {
+    bool passed = true;
+    for (const auto& entry : bench::benchmarks()) passed = bench::runAlone(entry.first) && passed;
+    return passed ? 0 : 1;
   }
+  const bench::Enrolled& benchmark = bench::benchmarks().at(chosen);
+  for (const auto& [name, value] : benchmark.environment) setenv(name.c_str(), value.c_str(), 1);
+  benchmark.measure();
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "bench: {}\n", error.what());

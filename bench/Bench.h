@@ -7,12 +7,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bench {
 
+// The settings that a benchmark's process runs under, such as a driver's switches.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 struct Benchmark {
-  Benchmark(std::string name, void (*measure)());
+  Benchmark(std::string name, void (*measure)(), Environment environment = {});
 };
 
 // Prints one "name value" line.

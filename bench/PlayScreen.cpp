@@ -83,7 +83,9 @@ void measureSimulation() {
   bench::report("sim_speed", 1000 / bench::meanCpuMilliseconds(SimulatedSeconds, tradeASecond));
 }
 
-const bench::Benchmark frames("frames", measureFrames);
+// A phone's graphics chip rasterises the frame; the software driver that stands in for it here
+// would charge that to the game's own thread, so it is told to leave the pixels out.
+const bench::Benchmark frames("frames", measureFrames, {{"LP_NO_RAST", "1"}});
 const bench::Benchmark simulation("simulation", measureSimulation);
 
 }  // namespace
