@@ -92,7 +92,7 @@ void CDeco::UpdateSelling(float /*seconds*/) {
     return;
   }
   const double round = goods_->getSellingTime();
-  SetItemCount(round > 0 ? static_cast<float>(goods_->getLeftTime() / round) : 0);
+  SetItemCount(round > 0 ? std::max(0.0f, static_cast<float>(goods_->getLeftTime() / round)) : 0);
 }
 
 void CDeco::Building(double secondsDone) {

@@ -78,7 +78,6 @@ void CDeco::setAction(std::string_view name) {
 void CDeco::setOpacity(int opacity) {
   Node::setOpacity(opacity);
   structure_->setOpacity(opacity);
-  effects_->setOpacity(opacity);
 }
 
 void CDeco::setColor(Color color) { structure_->setColor(color); }

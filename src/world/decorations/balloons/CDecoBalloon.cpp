@@ -153,6 +153,15 @@ Rect CDecoBalloon::getRect() const {
   return parts_ ? toParent().bound(parts_->background->boxInParent()) : Rect{};
 }
 
+void CDecoBalloon::setOpacity(int opacity) {
+  const Parts& all = parts();
+  for (Node* part :
+       std::initializer_list<Node*>{all.background.get(), all.icon.get(), all.progress.get(),
+                                    all.time.get(), all.front.get(), all.count.get()}) {
+    part->setOpacity(opacity);
+  }
+}
+
 void CDecoBalloon::setBack(std::string_view name) { parts().background->setFile(name); }
 
 void CDecoBalloon::setBGActionJump(float delay) {

@@ -25,6 +25,8 @@ class CDecoBalloon : public engine::Node {
   bool hit(engine::Point point) const;
   engine::Rect getRect() const;
   void setTouchEnable(bool touchable) { touchable_ = touchable; }
+  // Fades the look, but not the rays that turn behind a prize.
+  void setOpacity(int opacity) override;
 
   // A `uiName` is an entry of ui.json.
   void setBack(std::string_view name);
