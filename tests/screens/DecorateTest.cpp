@@ -82,6 +82,9 @@ TEST_F(Decorate, GuidedTasksAreClearedAtOnceAndLeadToTheirSubject) {
     game.tap("btn_start");
     EXPECT_TRUE(lesson.cleared);
     EXPECT_EQ(playFrame().currentTab(), tab);
+    const float buff = wallet().decoBuff;
+    themes().MakeDecoBuffValue();
+    EXPECT_EQ(wallet().decoBuff, buff) << "the buff counts up to the quest after the lesson";
   }
   EXPECT_EQ(GuestMgr::getInstance().giftGuestCount, 1);
 }

@@ -172,6 +172,7 @@ void DecoTableCellUI::takeLesson() {
   if (type < QuestType::GuideDisplay || type > QuestType::GuideHand2) return;
   CFramePlay& frame = playFrame();
   quest_->cleared = true;
+  themes().MakeDecoBuffValue();  // the next quest is now the one in hand
   wallet().SendDecosComplete(quest_->UID);
   frame.UpdateDecoList();
   wallet().SaveDecos();
