@@ -23,7 +23,7 @@ namespace {
 
 // From the bottom centre of the screen.
 constexpr Point FlightStart{-282, 635};
-constexpr Point FlightEnd{0, 985};
+constexpr Point FlightEnd{0, 925};  // the middle of the store, which sits below the top bar
 constexpr float CameraSeconds = 0.5f;
 constexpr float BalloonDelay = 0.5f;
 
