@@ -129,7 +129,9 @@ void CAiStoreOut::Update(float step) {
 
   const Direction outwards = opposite(inwards(door_));
   owner().MoveAlong(outwards, step);
-  if (!Local::hasReached(owner().getLocalPoint(), {}, outwards)) return;
+  // Out of a door in the left wall is a step past the street's line; out of the other, up to it.
+  const Point here = owner().getLocalPoint();
+  if (isInLeftWall(door_) ? here.x >= 0 : here.y > 0) return;
 
   owner().setLocalPoint(ontoStreet(door_, owner().getLocalPoint()));
   owner().setDirection(drawsOdd() ? opposite(downStreet(door_)) : downStreet(door_));

@@ -24,11 +24,16 @@ bool isReachableFrom(Block block, const CDeco& stand) {
   return !door || !servingSpots(stand, *door).empty();
 }
 
-std::vector<CDeco*> standsOnSale() {
+std::vector<CDeco*> standsSelling() {
   auto stands = CDecoMgr::getInstance().getGroup(DecoType::GoodsStand);
-  std::erase_if(stands, [](const CDeco* stand) {
-    return !stand->isBuildComplete() || !stand->isSelling() || !stand->haveItem();
-  });
+  std::erase_if(stands,
+                [](const CDeco* stand) { return !stand->isSelling() || !stand->haveItem(); });
+  return stands;
+}
+
+std::vector<CDeco*> standsOnSale() {
+  auto stands = standsSelling();
+  std::erase_if(stands, [](const CDeco* stand) { return !stand->isBuildComplete(); });
   return stands;
 }
 
@@ -45,17 +50,21 @@ std::vector<CDeco*> cGetDecosToCanBuyItem(Block from, unsigned uid) {
 }
 
 bool cCanBuy(Block from) {
-  return std::ranges::any_of(standsOnSale(),
+  return std::ranges::any_of(standsSelling(),
                              [from](const CDeco* stand) { return isReachableFrom(from, *stand); });
 }
 
-bool cCanBuyItem(Block from, unsigned uid) { return !cGetDecosToCanBuyItem(from, uid).empty(); }
+bool cCanBuyItem(Block from, unsigned uid) {
+  return std::ranges::any_of(standsSelling(), [from, uid](const CDeco* stand) {
+    return stand->haveItem(uid) && isReachableFrom(from, *stand);
+  });
+}
 
-bool cCanFindWayToBuy(Block from) { return standsOnSale().empty() || cCanBuy(from); }
+bool cCanFindWayToBuy(Block from) { return standsSelling().empty() || cCanBuy(from); }
 
 std::vector<unsigned> MakeCanBuyList() {
   std::vector<unsigned> uids;
-  for (const CDeco* stand : standsOnSale())
+  for (const CDeco* stand : standsSelling())
     if (!contains(uids, stand->getItemUID())) uids.push_back(stand->getItemUID());
   for (int i = 1; i < std::ssize(uids); ++i) std::swap(uids[i], uids[randomBelow(i + 1)]);
   return uids;

@@ -16,7 +16,9 @@ std::vector<Block> servingSpots(const CDeco& stand, const CDecoDoor& door);
 // From a block that no door leads to, every stand counts as reachable.
 bool isReachableFrom(Block block, const CDeco& stand);
 
-// Built, selling and stocked.
+// Selling and stocked, also one that is still being built: what customers wish for.
+std::vector<CDeco*> standsSelling();
+// Selling and stocked, and built: what customers go to.
 std::vector<CDeco*> standsOnSale();
 std::vector<CDeco*> cGetDecosToHaveItem(unsigned uid);
 std::vector<CDeco*> cGetDecosToCanBuyItem(Block from, unsigned uid);
