@@ -3,6 +3,7 @@
 #include "characters/CCharMgr.h"
 #include "core/CGameShare.h"
 #include "core/util/Bearings.h"
+#include "core/util/Numbers.h"
 #include "ui/effect/layers/CEffectMgr.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/editing/CModeEdit.h"
@@ -53,10 +54,14 @@ void CGameMgr::attachTo(Node& frame, int z) {
 void CGameMgr::update(float seconds) {
   const float& step = CGameShare::getInstance().fixedStep;
   owedSeconds_ += seconds;
-  while (step > 0 && owedSeconds_ >= step) {
-    owedSeconds_ -= step;
-    CCharMgr::getInstance().Update(step);
-    CDecoMgr::getInstance().Update(step);
+  if (step > 0 && owedSeconds_ >= step) {
+    // The steps owed are settled at once, then all run: a long frame catches the world up.
+    const int steps = saturate(owedSeconds_ / step);
+    owedSeconds_ -= static_cast<float>(steps) * step;
+    for (int i = 0; i < steps; ++i) {
+      CCharMgr::getInstance().Update(step);
+      CDecoMgr::getInstance().Update(step);
+    }
   }
   CEffectMgr::getInstance().Update(seconds);  // or spent effects would stay on their layer
 }

@@ -105,6 +105,13 @@ TEST_F(Ground, OutsideObjectsStandInZonesAndAreDrawnFromTheBack) {
   EXPECT_EQ(street.getReferenceID({20, -2}), -1);
 }
 
+TEST_F(Ground, TakingAnyPieceAwayPutsAnUnsortedOutsideObjectInItsPlace) {
+  CDeco* tree = ground.build(Tree, {50, 62}, Front);
+  ASSERT_NE(tree->z(), 40000);
+  ground.deleteDeco(ground.build(Vase, {3, 3}, Front));
+  EXPECT_EQ(tree->z(), 40000);
+}
+
 TEST_F(Ground, TheCameraStaysWithinItsRectangleAndCentresAnyField) {
   ground.setCamera({9000, 9000}, false);
   EXPECT_EQ(ground.position(), (Point{500, 600}));

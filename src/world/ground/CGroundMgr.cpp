@@ -106,7 +106,8 @@ bool CGroundMgr::addDeco(CDeco* deco, Block block) {
 void CGroundMgr::removeDeco(CDeco* deco) {
   if (!deco) return;
   if (CTileNode* tile = deco->getTileNode()) tile->removeDeco(deco);
-  if (deco->isOutSideDeco()) sortOutSideDeco();
+  // Also puts in their order any outside object that was built since the last sort.
+  sortOutSideDeco();
 }
 
 void CGroundMgr::deleteDeco(CDeco* deco) {

@@ -198,9 +198,13 @@ bool CGroundMgr::LoadStartThemaStore(unsigned themaUid) {
 }
 
 void CGroundMgr::buildAll(std::vector<BuildEntry> entries) {
-  std::ranges::stable_sort(entries, {}, [](const BuildEntry& entry) {
-    return std::pair(buildRank(typeOf(entry.uid)), entry.order);
-  });
+  const auto sortBuildDeco = [](const BuildEntry& a, const BuildEntry& b) {
+    const auto rank = [](const BuildEntry& entry) {
+      return std::pair(buildRank(typeOf(entry.uid)), entry.order);
+    };
+    return rank(a) < rank(b);
+  };
+  std::ranges::stable_sort(entries, sortBuildDeco);
   for (const BuildEntry& entry : entries) {
     CDeco* deco = build(entry.uid, entry.block, entry.direction);
     if (!deco || entry.sid == 0) continue;

@@ -17,8 +17,9 @@ using namespace engine;
 
 namespace {
 
-// Objects are ordered by the diagonal through the middle of their footprints.
-bool drawnBefore(const CDeco& a, const CDeco& b) {
+// Whether a is drawn before b: objects are ordered by the diagonal through the middle of their
+// footprints.
+bool sortOutSide(const CDeco& a, const CDeco& b) {
   const auto sides = [](const CDeco& deco) {
     const Block size = deco.getCollision();
     return swapsSides(deco.getDirection()) ? Block{size.y, size.x} : size;
@@ -122,7 +123,7 @@ void CGroundMgr::sortOutSideDeco() {
       if (!deco->getTileNode()) continue;
       // By insertion, since the rule for ties is no strict order.
       const auto next = std::ranges::find_if(
-          outsideOrder_, [&](const CDeco* other) { return drawnBefore(*deco, *other); });
+          outsideOrder_, [&](const CDeco* other) { return sortOutSide(*deco, *other); });
       outsideOrder_.insert(next, deco);
     }
   }
