@@ -36,7 +36,8 @@ void SpecialGuestTalkBoxUI::OnGetButton() {
 
 EmployeeTalkBoxUI::EmployeeTalkBoxUI() {
   add(loadLayout("GUI/Employee/4_employee_speech_bubble.csb").shared());
-  onTap("Button_pop", &EmployeeTalkBoxUI::OnUseBuffButton);
+  // A tap only brings the buff's clock up to date, so it makes no sound.
+  addBtnClickFunc("Button_pop", [this](engine::Widget&) { OnUseBuffButton(); });
   Init(nullptr);
 }
 
