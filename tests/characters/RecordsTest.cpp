@@ -27,7 +27,7 @@ TEST(CharacterRecords, ReadWhatIsThereAndDefaultTheRest) {
 
   const DataChar& attacker = *manager.getData(2);
   EXPECT_EQ(attacker.level, (std::array{3, 0}));
-  EXPECT_EQ(attacker.property->speed, 0);
+  EXPECT_GT(attacker.property->speed, 0) << "the slowest pace, not standing still";
   EXPECT_EQ(attacker.getAni("walk")->back, "b");
   EXPECT_EQ(dynamic_cast<const DataCharSpecialAttack&>(*attacker.special).time, 3723);
   ASSERT_EQ(attacker.report->objects.size(), 2u);

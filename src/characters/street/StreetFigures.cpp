@@ -43,9 +43,14 @@ void CCharGuestByOutSide::gotoOut() {
 
 void CCharGuestByOutSide::gotoTour(float seconds) { queueAi<CAiTourByOutSide>(seconds); }
 
+int CCharGuestByOutSide::getBlock() const {
+  return OutsideGrid::contains(getBlockPoint()) ? OutsideGrid::indexOf(getBlockPoint()) : -1;
+}
+
 void CCharGuestByOutSide::setBlockPoint(Block block) { setLocalPoint(Local::centreOf(block)); }
 
 void CCharGuestByOutSide::sort() {
+  if (!OutsideGrid::contains(getBlockPoint())) return;
   const auto& objects = CGroundMgr::getInstance().getOutSideSortList();
   const auto front = std::ranges::find_if(
       objects, [block = getBlock()](const CDeco* object) { return isInFront(*object, block); });

@@ -13,9 +13,11 @@ class CCharGuestByOutSide : public CChar {
   void gotoOut() override;
   void gotoTour(float seconds);
 
-  int getBlock() const override { return OutsideGrid::indexOf(getBlockPoint()); }
+  // -1 off the outside grid.
+  int getBlock() const override;
   void setBlockPoint(Block block) override;
-  // Just behind the first outside object that stands in front of it.
+  // Just behind the first outside object that stands in front of it. Off the grid, where nothing
+  // stands, it keeps its depth.
   void sort() override;
 };
 

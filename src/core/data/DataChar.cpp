@@ -1,5 +1,6 @@
 #include "core/data/DataChar.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/data/JsonGeometry.h"
@@ -21,6 +22,15 @@ std::vector<Point> pointsOf(const JsonView& pairs) {
   return points;
 }
 
+// Between a crawl and a run. A figure at a standstill would never arrive, one with a pace below
+// zero would walk away from where it is going for ever, and a huge pace would carry it off the
+// street in a single frame.
+int paceOf(const JsonView& speed) {
+  constexpr int Slowest = 11;   // a block in four seconds
+  constexpr int Fastest = 440;  // ten blocks a second, still a fraction of a block a frame
+  return std::clamp(speed.asInt(), Slowest, Fastest);
+}
+
 std::array<Point, 4> pointsByDirection(const JsonView& pairs) {
   std::array<Point, 4> points;
   for (size_t i = 0; i < points.size(); ++i) points[i] = wholePointOf(pairs[i]);
@@ -36,7 +46,7 @@ DataEmploy::DataEmploy(const JsonView& json)
       time(json["time"].asInt()),
       cash(json["cash"].asInt()) {}
 
-DataProperty::DataProperty(const JsonView& json) : speed(json["speed"].asInt()) {}
+DataProperty::DataProperty(const JsonView& json) : speed(paceOf(json["speed"])) {}
 
 DataCustomer::DataCustomer(const JsonView& json)
     : goods(json["goods"].asList<int>()), get{json["get"][0].asInt(), json["get"][1].asInt()} {}

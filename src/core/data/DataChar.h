@@ -31,7 +31,7 @@ struct DataEmploy {
 struct DataProperty {
   explicit DataProperty(const JsonView& json);
 
-  int speed;  // local units a second
+  int speed;  // local units a second, 44 to a block; always a pace that moves forward
 };
 
 struct DataCustomer {
