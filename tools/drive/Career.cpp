@@ -1,5 +1,7 @@
 #include "drive/Career.h"
 
+#include "core/util/Numbers.h"
+
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "economy/staff/PellEmployeeMgr.h"
@@ -77,8 +79,10 @@ void resumeCareer(Driver& game, const Career& career) {
 void restockStands() {
   for (ProductData* product : PellProductMgr::getInstance().displayList) {
     const int category = product->info->category;
-    product->stock =
-        PellDecoMgr::getInstance().GetDisplayDecoCount(category) * product->displayMaxCount();
+    // Counted in floating point, as the game does: a spoiled table may ask for more than an int
+    // holds.
+    product->stock = saturate(double(PellDecoMgr::getInstance().GetDisplayDecoCount(category)) *
+                              product->displayMaxCount());
     CGameMgr::getInstance().playMode()->StartDisplay(product->info->UID, category);
   }
 }
