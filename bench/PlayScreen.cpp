@@ -84,8 +84,10 @@ void measureSimulation() {
 }
 
 // A phone's graphics chip rasterises the frame; the software driver that stands in for it here
-// would charge that to the game's own thread, so it is told to leave the pixels out.
-const bench::Benchmark frames("frames", measureFrames, {{"LP_NO_RAST", "1"}});
+// would charge that to the game's own thread, so it is told to leave the pixels out, and to start
+// no rasterising threads, which the game's thread would otherwise wake for nothing every frame.
+const bench::Benchmark frames("frames", measureFrames,
+                              {{"LP_NO_RAST", "1"}, {"LP_NUM_THREADS", "0"}});
 const bench::Benchmark simulation("simulation", measureSimulation);
 
 }  // namespace

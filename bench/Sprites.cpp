@@ -103,11 +103,10 @@ void measure() {
   Display display;
   RawQuads raw(disc);
 
-  // Frame by frame in turns, so that a busy machine slows both alike.
-  std::vector<double> times;
-  std::vector<double> ratios;
-  for (int frame = -WarmUpFrames; frame < Frames; ++frame) {
-    const double scene = bench::milliseconds([&] {
+  // Frame by frame in turns, so that a busy machine slows both alike. The second of a pair comes
+  // out a few per cent cheaper whichever it is, so each goes first every other frame.
+  const auto drawScene = [&](int frame) {
+    return bench::milliseconds([&] {
       for (auto flight = flights.begin(); const NodePtr& sprite : parent->children()) {
         sprite->setPosition(flight->positionAt(frame));
         sprite->setRotation(flight++->rotationAt(frame));
@@ -116,10 +115,25 @@ void measure() {
       display.draw();
       display.present();
     });
-    const double bare = bench::milliseconds([&] {
+  };
+  const auto drawBare = [&](int frame) {
+    return bench::milliseconds([&] {
       raw.draw(flights, frame);
       display.present();
     });
+  };
+  std::vector<double> times;
+  std::vector<double> ratios;
+  for (int frame = -WarmUpFrames; frame < Frames; ++frame) {
+    double scene = 0;
+    double bare = 0;
+    if (frame % 2 == 0) {
+      scene = drawScene(frame);
+      bare = drawBare(frame);
+    } else {
+      bare = drawBare(frame);
+      scene = drawScene(frame);
+    }
     if (frame < 0) continue;
     times.push_back(scene);
     ratios.push_back(scene / bare);
