@@ -19,11 +19,12 @@ constexpr std::chrono::seconds PlayTime{15};
 
 class RunningGame {
  public:
-  // The shell tells its process id, which the game then takes over.
+  // The shell tells its process id, which the game then takes over. The game goes with the
+  // benchmark, should that end before it can kill it.
   explicit RunningGame(const std::string& home) {
     const std::string command = fmt::format(
         "echo $$; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PELL_DEBUG=1 "
-        "exec '{}' --home '{}' 2>&1",
+        "exec setpriv --pdeathsig KILL '{}' --home '{}' 2>&1",
         PELL_PROGRAM, home);
     log_.reset(popen(command.c_str(), "r"));
     if (!log_ || std::fscanf(log_.get(), "%d", &id_) != 1) throw std::runtime_error("no shell");
