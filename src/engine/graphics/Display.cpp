@@ -15,6 +15,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/system/DisplayLoss.h"
 #include "engine/system/Files.h"
 
 namespace engine {
@@ -135,7 +136,9 @@ struct Display::Parts {
   int drawCalls = 0;
 };
 
-Display::Display(const DisplayOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+Display::Display(const DisplayOptions& options) : parts_(std::make_unique<Parts>(options)) {
+  if (options.visible) endCleanlyWhenTheDisplayGoes();
+}
 
 Display::~Display() = default;
 
