@@ -20,9 +20,6 @@ namespace {
 enum Z { BackgroundZ = 0, GroundZ = 1, EffectsZ = 3, ModeZ = 4 };
 constexpr int BackgroundTag = 1999;
 constexpr float TopBand = 311;
-// Our top bar, with the theme's progress and the income under it, is taller than the band that the
-// camera was laid out for: the store sits this much lower, so that its back wall shows.
-constexpr float UnderTheTopBar = 60;
 
 }  // namespace
 

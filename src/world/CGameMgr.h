@@ -18,6 +18,10 @@ enum class GameMode { None = 0, Play = 1, Edit = 2 };
 
 class CGameMgr : public engine::Node, public Singleton<CGameMgr> {
  public:
+  // Our top bar, with the theme's progress and the income under it, is taller than the band that
+  // the camera was laid out for: the store sits this much lower, so that its back wall shows.
+  static constexpr float UnderTheTopBar = 60;
+
   // Assembles the world and starts the play mode, which builds the current theme's store.
   bool initialize();
   // Puts the world into the part of the play screen that the panels leave free.

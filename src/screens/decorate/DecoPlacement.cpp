@@ -7,6 +7,7 @@
 #include "screens/play/CFramePlay.h"
 #include "screens/play/GuideKeys.h"
 #include "ui/effect/CNSpineEffect.h"
+#include "world/CGameMgr.h"
 #include "world/StoreBuilder.h"
 #include "world/decorations/CDeco.h"
 #include "world/decorations/CDecoMgr.h"
@@ -23,7 +24,8 @@ namespace {
 
 // From the bottom centre of the screen.
 constexpr Point FlightStart{-282, 635};
-constexpr Point FlightEnd{0, 925};  // the middle of the store, which sits below the top bar
+// The middle of the store, which sits below the top bar.
+constexpr Point FlightEnd{0, 985 - CGameMgr::UnderTheTopBar};
 constexpr float CameraSeconds = 0.5f;
 constexpr float BalloonDelay = 0.5f;
 
