@@ -55,6 +55,19 @@ TEST_F(Decorate, StepsArePaidAndSavedOneByOneAndTheInstalledStandIsThereAfterARe
   EXPECT_TRUE(built(quests()[0]));
 }
 
+TEST_F(Decorate, AnInstallOutsideAnyKnownThemeOnlyClearsTheQuest) {
+  resumeCareer(game, {.gold = Rich});
+  DecoQuestData& quest = quests()[0];
+  const int stands = themes().GetDisplayDecoCount(quest.info->category);
+  payFor(quest);
+  wallet().themaUID = 999;  // the row still offers the quest it was dealt
+  game.tap("setup");
+  EXPECT_TRUE(quest.cleared);
+  EXPECT_FALSE(built(quest));
+  EXPECT_FALSE(themes().isInstalling);
+  EXPECT_EQ(themes().GetDisplayDecoCount(quest.info->category), stands);
+}
+
 TEST_F(Decorate, AFlightEndsWellThoughItsRowOrTheWholeStoreIsRebuilt) {
   resumeCareer(game, {.theme = 4, .gold = Rich});
   payFor(quests()[0]);

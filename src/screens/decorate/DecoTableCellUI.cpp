@@ -142,6 +142,7 @@ void DecoTableCellUI::install(InstalledBy by) {
   wallet().UpdateMyInfo(0);
   wallet().UpdateProductList();
   themes().MakeDecoBuffValue();
+  if (!themes().currentThema()) return;  // no store of that theme to put it in
 
   if (const auto placement = DecoPlacement::begin(decoration)) {
     by == InstalledBy::Hand ? placement->flyIn() : placement->OnDecoBuildMoveEnd();
