@@ -164,6 +164,26 @@ TEST_F(Products, APromotionCostsExpAndStonesAndLeadsBackToTheProduct) {
   EXPECT_EQ(wallet().enchantStone, 3);
 }
 
+TEST(ShortEnchantTable, AGradeWithoutAnEnchantRowLeavesThePromotionAsItWas) {
+  support::TestGame game({.data = {{"Table/EnchantProductTable.json", R"([{"grade": 1,
+      "costEnchantStone": [1, 1, 1, 1, 1], "needNextEnchantExp": [1, 1, 1, 1, 1]}])"}}});
+  resumeCareer(game, {.theme = 2});
+  game.tap("Bottom_button2");
+  game.tap("Button_order");
+  const auto promotable = [&] {
+    return dynamic_cast<engine::Widget&>(game.node("Button_up")).enabled();
+  };
+  firstOnSale().exp = 1;
+  wallet().UpdateProductList();
+  ASSERT_TRUE(promotable());
+  const std::string way = game.text("LoadingBar_num");
+
+  firstOnSale().grade = 2;
+  wallet().UpdateProductList();
+  EXPECT_TRUE(promotable());
+  EXPECT_EQ(game.text("LoadingBar_num"), way);
+}
+
 TEST_F(Products, TheTopGradeIsNeverPromoted) {
   open({.theme = 2, .stones = 1e30});
   firstOnSale().grade = MaxProductGrade;

@@ -63,7 +63,10 @@ void OrderTableCellUI::showNextLevel() {
 void OrderTableCellUI::showPromotion() {
   setText("up_txt", Text::PromoteShort);
   ProductView(layout(), *product_).showExp(localized(Text::Exp) + " : ");
-  const bool ready = PellProductMgr::getInstance().hasExpToPromote(*product_);
+  // A grade that the enchant table doesn't price leaves the button as it stood.
+  const PellProductMgr& products = PellProductMgr::getInstance();
+  if (!products.GetEnchantProductInfo(product_->grade)) return;
+  const bool ready = products.hasExpToPromote(*product_);
   setWidgetEnabled("Button_up", ready);
   if (ready) wallet().noticeEnchant = true;
 }
