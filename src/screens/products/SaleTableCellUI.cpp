@@ -45,7 +45,6 @@ void SaleTableCellUI::UpdateItem(ProductData* product) {
 
   const bool needsStock = product->stock <= 0 && capacity > 0;
   setWidgetEnabled("Button_set", needsStock);
-  setNodeVisible("sold_out", needsStock);
   if (!needsStock) return;
   wallet().noticeSale = true;
   if (wallet().autoDisplayLeft > 0) OnDisplayButton();
