@@ -74,7 +74,7 @@ void EmployeeInfoPopupUI::onShow() {
 }
 
 void EmployeeInfoPopupUI::OnUpgradeButton() {
-  if (!employee_ || !buyEmployeeLevel(*employee_)) return;
+  if (!employee_ || !buyEmployeeLevel(*employee_, MaxEmployeeLevel)) return;
   onShow();
   playEffect(Effect::BehindRaisedEmployee, child("Node_levelup_spine2"));
   playEffect(Effect::BeforeRaisedEmployee, child("Node_levelup_spine1"));

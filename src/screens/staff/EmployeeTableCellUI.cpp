@@ -128,7 +128,7 @@ void EmployeeTableCellUI::OnChangeButton() {
 }
 
 void EmployeeTableCellUI::OnUpgradeButton() {
-  if (!employee_ || !buyEmployeeLevel(*employee_)) return;
+  if (!employee_ || !buyEmployeeLevel(*employee_, employee_->grade * MaxEmployeeLevel)) return;
   playEffect(Effect::LevelGained, child("Node_spine_select"));
   for (const auto& value : buffValues_) value->play();
 }

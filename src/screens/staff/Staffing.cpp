@@ -36,8 +36,8 @@ void reportPlacements(bool expandBuffPanel) {
 
 }  // namespace
 
-bool buyEmployeeLevel(EmployeeData& employee) {
-  if (employee.level >= MaxEmployeeLevel || employee.levelCost() > wallet().gold) return false;
+bool buyEmployeeLevel(EmployeeData& employee, int levelLimit) {
+  if (employee.level >= levelLimit || employee.levelCost() > wallet().gold) return false;
   wallet().gold -= employee.levelCost();
   ++employee.level;
   wallet().UpdateMyInfo(0);

@@ -6,8 +6,9 @@ namespace pell {
 
 struct EmployeeData;
 
-// False, with nothing changed, at the top level or without the gold.
-bool buyEmployeeLevel(EmployeeData& employee);
+// False, with nothing changed, at the level limit or without the gold. The panel's row allows ten
+// levels a star, though it hides its button at the tenth; the details popup stops at ten.
+bool buyEmployeeLevel(EmployeeData& employee, int levelLimit);
 
 bool hasFreeCounter();
 // Nobody moves when every counter is served.
