@@ -3,6 +3,7 @@
 
 #include "core/data/DataMovieMgr.h"
 #include "core/data/DataUIMgr.h"
+#include "core/util/JsonView.h"
 #include "engine/base/Misses.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/DecoFixture.h"
@@ -69,6 +70,19 @@ TEST_F(DecoLooks, EachDirectionHasItsViewAndItsShelfPlace) {
   EXPECT_EQ(viewOf(*decos.getDecoAtPointOfType({5, 0}, DecoType::Wall)), "front.png");
   EXPECT_EQ(viewOf(*decos.getDecoAtPointOfType({0, 5}, DecoType::Wall)), "back.png mirrored");
   EXPECT_EQ(viewOf(build(Sign, {}, FrontRight)), "back.png");
+}
+
+TEST_F(DecoLooks, ADecorationAsksForAllItsPicturesAsItIsMadeAndStillShowsItsFront) {
+  runtime.put("record.json", R"({"sprite": {
+    "structure": [{"type": "layer", "front": "front.png", "back": "behind.png"}],
+    "animation": [{"name": "stand"}]}})");
+  const JsonFile file("record.json");
+  const DataDeco record(file.root());
+  const auto deco = engine::create<CDeco>();
+  deco->setData(&record);
+  EXPECT_THAT(engine::misses(), testing::Contains("picture:behind.png"));
+  EXPECT_FALSE(deco->setRotation(FrontLeft)) << "its record allows no direction";
+  EXPECT_EQ(viewOf(*deco), "front.png");
 }
 
 TEST_F(DecoLooks, GoodsThinOutAsTheySellAndShowNothingWithoutAPicture) {
