@@ -107,6 +107,15 @@ TEST_F(DecoLooks, GoodsThinOutAsTheySellAndShowNothingWithoutAPicture) {
   EXPECT_TRUE(stand.isState(DecoState::SoldOut));
 }
 
+TEST_F(DecoLooks, GoodsFadeWithTheirStand) {
+  CDeco& stand = build(Stand, {3, 3});
+  display(stand, 1);
+  const CDecoShelf& shelf = *stand.getStructure()->getShelf(0);
+  EXPECT_EQ(shelf.getOpacity(), 255);
+  stand.setOpacity(102);
+  EXPECT_EQ(shelf.getOpacity(), 102);
+}
+
 TEST_F(DecoLooks, AStandOfTwoShelvesIsEmptyOnceItsSecondIs) {
   CDeco& stand = build(TwoShelves, {3, 3});
   display(stand, 1);
