@@ -34,7 +34,15 @@ void CDeco::setStructure(const DataDeco* data) {
   structure_->build(*data);
   body_->setPosition({-data->center.x, data->center.y});
   balloon_->setPosition(data->balloonOffset);
-  for (const DataDecoAnimation& animation : data->animations) setAction(animation.name);
+  // Every picture of every animation, front and back, is made once here: a decoration asks for
+  // all it will ever show as it is made, not at its first turn or its first sale.
+  for (const DataDecoAnimation& animation : data->animations) {
+    setAction(animation.name);
+    structure_->setFlip(false, true);
+    structure_->setFlip(false, false);
+  }
+  // Back to the side it faces, which a direction its record refuses would otherwise never undo.
+  structure_->setDirection(direction_);
 }
 
 Point CDeco::bodyPlace(bool mirrored) const {

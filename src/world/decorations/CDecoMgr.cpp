@@ -129,6 +129,7 @@ void CDecoMgr::Update(float seconds) {
 
 void CDecoMgr::UpdateState() {
   UpdateCollision();
+  UpdateFindWayBlock();
   for (CDeco* table : getGroup(DecoType::EatTable)) {
     static_cast<CDecoEatTable*>(table)->removeChair();
   }

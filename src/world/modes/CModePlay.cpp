@@ -35,6 +35,7 @@ void CModePlay::start() {
   CMode::start();
   startUpdates();
   loadStore();
+  CDecoMgr::getInstance().UpdateState();
   setTouchMode(TouchMode::Share);
 }
 

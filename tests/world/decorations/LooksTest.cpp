@@ -3,6 +3,7 @@
 
 #include "core/data/DataMovieMgr.h"
 #include "core/data/DataUIMgr.h"
+#include "core/util/JsonView.h"
 #include "engine/base/Misses.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/DecoFixture.h"
@@ -71,6 +72,19 @@ TEST_F(DecoLooks, EachDirectionHasItsViewAndItsShelfPlace) {
   EXPECT_EQ(viewOf(build(Sign, {}, FrontRight)), "back.png");
 }
 
+TEST_F(DecoLooks, ADecorationAsksForAllItsPicturesAsItIsMadeAndStillShowsItsFront) {
+  runtime.put("record.json", R"({"sprite": {
+    "structure": [{"type": "layer", "front": "front.png", "back": "behind.png"}],
+    "animation": [{"name": "stand"}]}})");
+  const JsonFile file("record.json");
+  const DataDeco record(file.root());
+  const auto deco = engine::create<CDeco>();
+  deco->setData(&record);
+  EXPECT_THAT(engine::misses(), testing::Contains("picture:behind.png"));
+  EXPECT_FALSE(deco->setRotation(FrontLeft)) << "its record allows no direction";
+  EXPECT_EQ(viewOf(*deco), "front.png");
+}
+
 TEST_F(DecoLooks, GoodsThinOutAsTheySellAndShowNothingWithoutAPicture) {
   CDeco& stand = build(Stand, {3, 3});
   display(stand, 1);
@@ -91,6 +105,15 @@ TEST_F(DecoLooks, GoodsThinOutAsTheySellAndShowNothingWithoutAPicture) {
   EXPECT_EQ(stand.OfflineSell(4), 4);
   EXPECT_EQ(stand.OfflineSell(9), 6);
   EXPECT_TRUE(stand.isState(DecoState::SoldOut));
+}
+
+TEST_F(DecoLooks, GoodsFadeWithTheirStand) {
+  CDeco& stand = build(Stand, {3, 3});
+  display(stand, 1);
+  const CDecoShelf& shelf = *stand.getStructure()->getShelf(0);
+  EXPECT_EQ(shelf.getOpacity(), 255);
+  stand.setOpacity(102);
+  EXPECT_EQ(shelf.getOpacity(), 102);
 }
 
 TEST_F(DecoLooks, AStandOfTwoShelvesIsEmptyOnceItsSecondIs) {

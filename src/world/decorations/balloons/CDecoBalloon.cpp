@@ -50,6 +50,7 @@ CDecoBalloon::Parts& CDecoBalloon::parts() {
 }
 
 void CDecoBalloon::setState(BalloonLook look) {
+  if (look == look_) return;
   requested_ = look;
   initState(look);
 }

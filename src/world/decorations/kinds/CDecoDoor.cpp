@@ -33,7 +33,8 @@ bool CDecoDoor::canPlace(Block block) const {
 }
 
 bool CDecoDoor::canBuild(Block block) const {
-  return canPlace(block) && !hasWallDeco(block) && !hasWallDeco(block + Field::alongWall(block)) &&
+  return canPlace(block) && CGroundMgr::getInstance().getTileNode(block) && !hasWallDeco(block) &&
+         !hasWallDeco(block + Field::alongWall(block)) &&
          std::ranges::all_of(insideBlocks(block), isClear);
 }
 

@@ -33,6 +33,10 @@ void WallPiece::turnToWall(Direction direction) {
   face(getDirection(), isMirrored(getDirection()), !leftWall, leftWall);
 }
 
+bool WallPiece::hasTile(Block block) {
+  return CGroundMgr::getInstance().getTileNode(block) != nullptr;
+}
+
 CDeco* WallPiece::pieceAt(Block block, DecoType type) const {
   const CTileNode* tile = CGroundMgr::getInstance().getTileNode(block);
   return tile ? tile->getDecoByType(type) : nullptr;
@@ -46,7 +50,8 @@ bool WallPiece::isOnlyOfItsTypeAt(Block block) const {
 bool CDecoWall::canBuild(Block block) const {
   // A wall that isn't visible is behind a door.
   const CDeco* wall = pieceAt(block, DecoType::Wall);
-  return canPlace(block) && (!wall || (wall->visible() && wall->getUID() != getUID()));
+  return canPlace(block) && hasTile(block) &&
+         (!wall || (wall->visible() && wall->getUID() != getUID()));
 }
 
 bool CDecoWallDeco::canBuild(Block block) const {
@@ -57,6 +62,8 @@ bool CDecoWallDeco::canBuild(Block block) const {
 bool CDecoWallMoulding::canBuild(Block block) const {
   return canPlace(block) && pieceAt(block, DecoType::Wall) && isOnlyOfItsTypeAt(block);
 }
+
+bool CDecoSign::canPlace(Block block) const { return WallPiece::canPlace(block) && hasTile(block); }
 
 bool CDecoSign::canBuild(Block block) const { return canPlace(block) && isOnlyOfItsTypeAt(block); }
 

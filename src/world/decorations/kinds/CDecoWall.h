@@ -14,6 +14,7 @@ class WallPiece : public CDeco {
  protected:
   // Turns to the wall along column 0 (`FrontRight`) or along row 0 (`FrontLeft`).
   virtual void turnToWall(Direction direction);
+  static bool hasTile(Block block);
   CDeco* pieceAt(Block block, DecoType type) const;
   bool isOnlyOfItsTypeAt(Block block) const;
 };
@@ -40,6 +41,7 @@ class CDecoWallMoulding : public WallPiece {
 class CDecoSign : public WallPiece {
  public:
   using CDeco::canBuild;
+  bool canPlace(Block block) const override;
   bool canBuild(Block block) const override;
   bool setRotation(Direction direction) override;
   void showToluTime(bool show);

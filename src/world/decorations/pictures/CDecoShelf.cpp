@@ -1,9 +1,12 @@
 #include "world/decorations/pictures/CDecoShelf.h"
 
+#include <cmath>
+
 #include "core/data/DataDeco.h"
 #include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "ui/movie/CMoviePlay.h"
+#include "world/decorations/pictures/CDecoStructure.h"
 #include "world/decorations/pictures/Motions.h"
 #include "world/goods/CGoods.h"
 
@@ -47,6 +50,16 @@ void CDecoGoods::setFront(bool front) {
 void CDecoGoods::setFlip(bool mirrored) {
   mirrored_ = mirrored;
   flipItem();
+}
+
+// A stand is faded at its structure: the decoration above it hands nothing down.
+int CDecoGoods::getOpacity() const {
+  float seen = 1;
+  for (const Node* node = picture_.get(); node; node = node->parent()) {
+    seen *= static_cast<float>(node->opacity()) / 255;
+    if (dynamic_cast<const CDecoStructure*>(node)) break;
+  }
+  return static_cast<int>(std::lround(seen * 255));
 }
 
 void CDecoGoods::Update(float /*seconds*/) {

@@ -20,6 +20,8 @@ class CDecoGoods : public engine::Node {
   void setFront(bool front);
   void setFlip(bool mirrored);
   void setColor(engine::Color color) { setTint(color); }
+  // As the goods are seen: the picture's own, faded with the stand's pictures above it.
+  int getOpacity() const;
   void Update(float seconds);
   void showCircle(bool show);
   bool loaded() const;
@@ -47,6 +49,7 @@ class CDecoShelf : public engine::Node {
   void SetCount(int count, int capacity) { goods_->SetCount(count, capacity); }
   void setDirection(bool front, bool mirrored);
   void setColor(engine::Color color) { setTint(color); }
+  int getOpacity() const { return goods_->getOpacity(); }
   void Update(float seconds) { goods_->Update(seconds); }
   bool loaded() const { return goods_->loaded(); }
   const std::shared_ptr<CMoviePlay>& getGoodsMoviePlay() const { return goods_->getMoviePlay(); }
