@@ -225,9 +225,19 @@ TEST(PackagePopup, GrantsThePackageThatWasPaidForOnce) {
               testing::ElementsAre(true, true, false, false));
   game.wait(0.8);
   EXPECT_EQ(game.text("x_num4"), "Wooden Box");
+  // The regulars fly first, then the boxes, then the cash.
+  std::vector<int> launched;
+  game.afterEachFrame([&](float) {
+    for (int tag = 1002; tag <= 1006; ++tag) {
+      if (playFrame().childWithTag(tag) && !std::ranges::count(launched, tag))
+        launched.push_back(tag);
+    }
+  });
   game.tap("Button_ok");
   game.wait(0.6);
+  game.afterEachFrame({});
   EXPECT_EQ(flights(), 5);
+  EXPECT_THAT(launched, testing::ElementsAre(1002, 1003, 1004, 1005, 1006));
   EXPECT_THAT(engine::misses(), testing::IsEmpty());
 }
 

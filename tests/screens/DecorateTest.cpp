@@ -1,8 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drive/Career.h"
 #include "economy/guests/GuestMgr.h"
+#include "economy/products/PellProductMgr.h"
 #include "engine/widgets/ListView.h"
+#include "screens/decorate/ThemaCollectTableCellUI.h"
 #include "screens/play/CFramePlay.h"
 #include "support/GameTest.h"
 #include "support/Quests.h"
@@ -157,6 +160,31 @@ TEST_F(Decorate, TheCollectionOpensAtTheCurrentThemeWithTheLaterOnesLocked) {
   EXPECT_TRUE(game.sees("spine_lock1"));
   game.tap("Button_out");
   EXPECT_FALSE(game.sees("tap_title"));
+}
+
+TEST_F(Decorate, ALockedCardOpensItsProductsOneASecondInTheirOrder) {
+  resumeCareer(game, {.theme = 10});
+  game.tap("Button_1");
+  game.drag({360, 1200}, {360, 300}, Driver::Release::AtRest);
+  game.wait(1.5);
+  engine::Node* node = &game.node("tap_title");
+  while (!dynamic_cast<ThemaCollectTableCellUI*>(node)) node = node->parent();
+  auto& card = static_cast<ThemaCollectTableCellUI&>(*node);
+  const auto locked = [&](int slot) {
+    return LayoutView(card).child(fmt::format("spine_lock{}", slot))->visible();
+  };
+  const int products = std::ssize(*PellProductMgr::getInstance().GetOpenProductList(10));
+  ASSERT_GE(products, 2);
+
+  card.UnlockEffect();
+  game.wait(0.5);
+  for (int slot = 1; slot <= products; ++slot) {
+    game.wait(1);
+    EXPECT_FALSE(locked(slot)) << slot;
+    if (slot < products) {
+      EXPECT_TRUE(locked(slot + 1)) << slot + 1;
+    }
+  }
 }
 }  // namespace
 }  // namespace pell

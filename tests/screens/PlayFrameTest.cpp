@@ -35,6 +35,23 @@ TEST(PlayFrame, TabsOpenWithTheGuidesAndStayOpen) {
   EXPECT_EQ(game.activity().callsOf("ZQ_TTeventRegister").size(), 0u) << "only at the first start";
 }
 
+TEST(PlayFrame, EachTabButtonOpensItsOwnTab) {
+  TestGame game;
+  resumeCareer(game, {.theme = 2});
+  // Each tab differs from the one before, so that two crossed buttons show.
+  for (const auto& [button, tab] : {std::pair{"Bottom_button2", Tab::Products},
+                                    {"Bottom_button3", Tab::Stores},
+                                    {"Bottom_button4", Tab::Staff},
+                                    {"Bottom_button6", Tab::Regulars},
+                                    {"Bottom_button1", Tab::Decorate},
+                                    {"Bottom_button5", Tab::Shop},
+                                    {"Bottom_button4", Tab::Staff},
+                                    {"Button_payment", Tab::Shop}}) {
+    game.tap(button);
+    EXPECT_EQ(playFrame().currentTab(), tab) << button;
+  }
+}
+
 TEST(PlayFrame, TheTapThatDismissesAGuideAlsoReachesItsButton) {
   TestGame game;
   resumeCareer(game, {});

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/util/Format.h"
@@ -85,6 +86,15 @@ TEST_F(Products, RowsFollowADisplayListThatShrinksAndGrows) {
   products().AddDisplayProduct(Category::Snack);
   wallet().UpdateProductList();
   EXPECT_GT(firstOnSale().stock, 0) << "auto restock takes in a newly built kind of stand";
+}
+
+TEST_F(Products, EachCategoryButtonChoosesItsOwnKind) {
+  open({.theme = 12});
+  game.tap("Button_order");
+  for (const int category : {3, 1, 6, 2, 5, 4, 0}) {
+    game.tap(fmt::format("Button_{}", category));
+    EXPECT_FALSE(game.sees(fmt::format("off_{}", category))) << category;
+  }
 }
 
 TEST_F(Products, ATappedStandsProductIsBroughtIntoView) {

@@ -60,5 +60,15 @@ TEST_F(RegularsTab, AnOwnedSetIsSwappedInForGoodAndAnotherLeadsToTheShop) {
   ASSERT_EQ(activeSet().size(), 1u);
   EXPECT_EQ(activeSet()[0]->UID, leader);
 }
+
+TEST_F(RegularsTab, EachSwapButtonBringsInItsOwnSet) {
+  GuestMgr::getInstance().regularGuestSetBought.fill(true);
+  openSets();
+  // Away from the first set and back, so that two crossed buttons show.
+  for (const int set : {2, 1, 3, 0}) {
+    game.tap("Button_change" + std::to_string(set + 1));
+    EXPECT_EQ(wallet().regularGuestSetIndex, set) << set;
+  }
+}
 }  // namespace
 }  // namespace pell

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/util/Format.h"
@@ -142,6 +143,39 @@ TEST_F(Shop, CashIsGrantedOnlyForThePendingPurchase) {
   EXPECT_EQ(callsOf("ZQ_TTeventPurchase"), 1);
   reopen();
   EXPECT_EQ(wallet().cash, amount);
+}
+
+TEST_F(Shop, EachPriceTagBuysWhatStandsAboveIt) {
+  open({.theme = 2, .cash = 1'000'000});
+  game.activity().setManner(Manner::Silent);
+  const auto tap = [&](fmt::format_string<int> tag, int place) {
+    for (const Popup shown : {Popup::ShortMessage, Popup::RewardBoxResult}) hidePopup(shown);
+    buy(fmt::format(tag, place + 1));
+  };
+  // Out of order, so that two crossed tags show.
+  for (const int place : {1, 0, 2}) {
+    tap("pakage{}_price", place);
+    EXPECT_TRUE(isPackageBought(*shop().GetShopInfo(1001 + place))) << place;
+  }
+  shop().haveItemCnt.fill(1);
+  for (const int place : {1, 0, 2}) {
+    tap("box_price{}", place);
+    EXPECT_EQ(shop().haveItemCnt.rbegin()[place], 0) << place;
+  }
+  for (SaleSlot& slot : shop().saleSlots) slot.stock = 1;
+  for (const int place : {2, 0, 3, 1}) {
+    tap("goods_price{}", place);
+    EXPECT_EQ(shop().saleSlots[place].stock, 0) << place;
+  }
+  for (const int place : {3, 0, 5, 1, 4, 2}) {
+    tap("bill_price{}", place);
+    const auto asked = game.activity().callsOf("PurchaseProduct");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(std::get<std::string>(asked.back().arguments.at(0)),
+              shop().GetShopInfo(3001 + place)->productId)
+        << place;
+    JavaBridge::getInstance().CallbackPurchaseComplete(false, "", "", "");
+  }
 }
 
 TEST_F(Shop, TicketsAreCountedAndSaved) {

@@ -1,6 +1,8 @@
 #include "popups/guests/RegularGuestSetChangePopupUI.h"
 
+#include <array>
 #include <span>
+#include <utility>
 
 #include "core/text/LocalizeTextManager.h"
 #include "economy/MyStorePlayMainMgr.h"
@@ -28,10 +30,19 @@ std::span<const unsigned> membersOf(int set) {
 
 void RegularGuestSetChangePopupUI::InitUI() {
   loadDialog("GUI/Guest/6_guest_popup_account.csb");
+  // Swapping and going shopping make no sound.
   for (int set = 0; set < RegularGuestSetCount; ++set) {
     addBtnClickFunc(slotName("Button_buy", set), [this](engine::Widget&) { OnBuyButton(); });
-    addBtnClickFunc(slotName("Button_change", set),
-                    [this, set](engine::Widget&) { ChangeGuestSet(set); });
+  }
+  using Handler = void (RegularGuestSetChangePopupUI::*)();
+  constexpr std::array<std::pair<Name, Handler>, RegularGuestSetCount> Changes{{
+      {"Button_change1", &RegularGuestSetChangePopupUI::OnChange1Button},
+      {"Button_change2", &RegularGuestSetChangePopupUI::OnChange2Button},
+      {"Button_change3", &RegularGuestSetChangePopupUI::OnChange3Button},
+      {"Button_change4", &RegularGuestSetChangePopupUI::OnChange4Button},
+  }};
+  for (const auto& [button, change] : Changes) {
+    addBtnClickFunc(button, [this, change](engine::Widget&) { (this->*change)(); });
   }
 }
 

@@ -10,6 +10,10 @@ class RegularGuestSetChangePopupUI : public DialogUI {
   void InitUI() override;
   void ResetUI();
   void ChangeGuestSet(int set);
+  void OnChange1Button() { ChangeGuestSet(0); }
+  void OnChange2Button() { ChangeGuestSet(1); }
+  void OnChange3Button() { ChangeGuestSet(2); }
+  void OnChange4Button() { ChangeGuestSet(3); }
 
  private:
   void onShow() override { ResetUI(); }

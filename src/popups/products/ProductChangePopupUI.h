@@ -15,6 +15,7 @@ class ProductChangePopupUI : public DialogUI {
   // A second tap on the selected product lets go of it.
   void OnSelectedSlot(unsigned uid);
   void OnDisplayButton();
+  void OnBackButton() {}  // the cover only keeps the finger from the store
 
  private:
   void onShow() override;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "core/text/LocalizeTextManager.h"
 #include "core/util/Numbers.h"
 #include "economy/guests/PellGuestMgr.h"
@@ -123,6 +125,14 @@ void PackageBuyResultUI::SetEnableUI(bool show, const ShopInfo* package) {
   if (const RewardInfo* cash = goodsOf(*package, Cash)) {
     setText("x_num5", withCommas(saturate(cash->value)));
   }
+}
+
+void PackageBuyResultUI::flyFrom(int place) {
+  constexpr std::array<void (PackageBuyResultUI::*)(), Places> Flights{
+      &PackageBuyResultUI::OnGetMove1, &PackageBuyResultUI::OnGetMove2,
+      &PackageBuyResultUI::OnGetMove3, &PackageBuyResultUI::OnGetMove4,
+      &PackageBuyResultUI::OnGetMove5};
+  (this->*Flights[place])();
 }
 
 void PackageBuyResultUI::GetMove(int item) {

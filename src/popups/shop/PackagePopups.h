@@ -26,16 +26,25 @@ class PackageBuyUI : public PopupUI {
 
 class PackageBuyResultUI : public PrizePopupUI {
  public:
-  PackageBuyResultUI() : PrizePopupUI(MostBoxes + 2) {}
+  PackageBuyResultUI() : PrizePopupUI(Places) {}
 
   void InitUI() override;
   void SetEnableUI(bool show, const ShopInfo* package);
 
+  // The regulars, the boxes, then the cash.
+  void OnGetMove1() { GetMove(0); }
+  void OnGetMove2() { GetMove(1); }
+  void OnGetMove3() { GetMove(2); }
+  void OnGetMove4() { GetMove(3); }
+  void OnGetMove5() { GetMove(4); }
+
  private:
   // They stand between the regulars and the cash.
   static constexpr int MostBoxes = 3;
+  static constexpr int Places = MostBoxes + 2;
 
   void GetMove(int item) override;
+  void flyFrom(int place) override;
 
   const ShopInfo* package_ = nullptr;
 };

@@ -17,6 +17,8 @@ class PrizePopupUI : public PopupUI {
   explicit PrizePopupUI(int places) : places_(places) {}
   // Starts the flight of what is in that place, if anything is.
   virtual void GetMove(int place) = 0;
+  // What closing runs for a place: its flight, or a popup's own step that starts it.
+  virtual void flyFrom(int place) { GetMove(place); }
   // Calls off whatever the last showing had still to do.
   void onShow() override;
 

@@ -42,6 +42,7 @@ class EmployeeChangePopupUI : public DialogUI {
   void UpdateEmployeeListItem();
   // An empty slot only closes the popup.
   void OnChangeSlot(EmployeeData* outgoing);
+  void OnBackButton() {}  // the cover only keeps the finger from the store
 
  private:
   void onShow() override;

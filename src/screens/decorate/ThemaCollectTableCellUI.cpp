@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "core/util/Numbers.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
@@ -75,8 +77,12 @@ void ThemaCollectTableCellUI::UnlockEffect() {
   play(Look::Open, "spine_thema_idle");
   setNodeVisible("spine_thema_close", false);
   play(Look::Burst, "spine_thema_open");
+  constexpr std::array<void (ThemaCollectTableCellUI::*)(), Slots> Unlocks{
+      &ThemaCollectTableCellUI::OnUnlockProduct1, &ThemaCollectTableCellUI::OnUnlockProduct2,
+      &ThemaCollectTableCellUI::OnUnlockProduct3, &ThemaCollectTableCellUI::OnUnlockProduct4,
+      &ThemaCollectTableCellUI::OnUnlockProduct5, &ThemaCollectTableCellUI::OnUnlockProduct6};
   for (int slot = 0; slot < std::ssize(products()); ++slot) {
-    after(slot + 1.f, [this, slot] { UnlockProduct(slot); });
+    after(slot + 1.f, [this, unlock = Unlocks[slot]] { (this->*unlock)(); });
   }
 }
 

@@ -24,6 +24,12 @@ class ThemaCollectTableCellUI : public ListRowUI {
   // Opens the card, and then its products one a second.
   void UnlockEffect();
   void UnlockProduct(int slot);
+  void OnUnlockProduct1() { UnlockProduct(0); }
+  void OnUnlockProduct2() { UnlockProduct(1); }
+  void OnUnlockProduct3() { UnlockProduct(2); }
+  void OnUnlockProduct4() { UnlockProduct(3); }
+  void OnUnlockProduct5() { UnlockProduct(4); }
+  void OnUnlockProduct6() { UnlockProduct(5); }
 
  private:
   // A theme's three effects, in the order of their numbers.

@@ -98,8 +98,24 @@ void CFramePlay::buildHud() {
 
   hud_.reset(new Hud{WalletBar(currencies), StageBar(top), SideButtons(top),
                      BuffPanel(bottom, [this] { OnUpdateEmployeeInfo(); }), AutoDecoButton(bottom),
-                     TabBar(menu, [this](Tab tab) { SetMenu(tab); })});
-  hud_->wallet.onTap("Button_payment", [this] { GoShopUI(); });
+                     TabBar(menu)});
+  bindTabButtons();
+}
+
+void CFramePlay::bindTabButtons() {
+  using Handler = void (CFramePlay::*)();
+  constexpr std::array<std::pair<std::string_view, Handler>, 6> Tabs{{
+      {"Bottom_button1", &CFramePlay::OnPellDecoButton},
+      {"Bottom_button2", &CFramePlay::OnPellProductButton},
+      {"Bottom_button3", &CFramePlay::OnPellStoreButton},
+      {"Bottom_button4", &CFramePlay::OnPellEmployeeButton},
+      {"Bottom_button6", &CFramePlay::OnPellGuestButton},
+      {"Bottom_button5", &CFramePlay::OnShopButton},
+  }};
+  for (const auto& [button, handler] : Tabs) {
+    hud_->tabs.onTap(button, [this, handler] { (this->*handler)(); });
+  }
+  hud_->wallet.onTap("Button_payment", [this] { OnShopButton(); });
 }
 
 void CFramePlay::registerWithEconomy() {

@@ -39,6 +39,13 @@ class CFramePlay : public CFrame, public EconomyScreen {
   void SetMenu(Tab tab);
   void GoStoreUI() { SetMenu(Tab::Stores); }
   void GoShopUI() { SetMenu(Tab::Shop); }
+  void OnPellDecoButton() { SetMenu(Tab::Decorate); }
+  void OnPellProductButton() { SetMenu(Tab::Products); }
+  void OnPellStoreButton() { SetMenu(Tab::Stores); }
+  void OnPellEmployeeButton() { SetMenu(Tab::Staff); }
+  void OnPellGuestButton() { SetMenu(Tab::Regulars); }
+  // Also the button beside the cash.
+  void OnShopButton() { SetMenu(Tab::Shop); }
   void OnProductSelectedUI(int category);
   void OnProductMgrUI();
   void ShowThemaCollectUI(bool show);
@@ -110,6 +117,7 @@ class CFramePlay : public CFrame, public EconomyScreen {
   struct Hud;
 
   void buildHud();
+  void bindTabButtons();
   void registerWithEconomy();
   void createPanels();
   void showOnly(Tab tab);

@@ -30,9 +30,8 @@ std::string dotOf(Tab tab) { return fmt::format("red_dot{}", numberOf(tab)); }
 
 }  // namespace
 
-TabBar::TabBar(engine::Node& layout, std::function<void(Tab)> onChosen) : LayoutView(layout) {
+TabBar::TabBar(engine::Node& layout) : LayoutView(layout) {
   for (const Tab tab : Tabs) {
-    onTap(buttonOf(tab), [onChosen, tab] { onChosen(tab); });
     setNodeVisible(dotOf(tab), false);
     setLocked(tab, true);
   }

@@ -1,4 +1,5 @@
-// The six tabs along the bottom of the play screen, with their locks and notice dots.
+// The six tabs along the bottom of the play screen, with their locks and notice dots. The play
+// frame binds their buttons.
 #pragma once
 
 #include "ui/base/LayoutAccess.h"
@@ -10,7 +11,7 @@ enum class Tab { Decorate, Products, Stores, Staff, Regulars, Shop };
 class TabBar : public LayoutView {
  public:
   // Every tab starts locked.
-  TabBar(engine::Node& layout, std::function<void(Tab)> onChosen);
+  explicit TabBar(engine::Node& layout);
 
   void showTitles();
   void highlight(Tab tab);

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <utility>
+
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
 #include "screens/GuideHand.h"
@@ -55,9 +58,16 @@ void PellProductUI::InitUI() {
   levelUpHand_ = plantGuideHand(child("Node_quest_order"));
   onTap("Button_sale", &PellProductUI::OnSaleTabButton);
   onTap("Button_order", &PellProductUI::OnMgrTabButton);
-  for (int category = 0; category < CategoryButtons; ++category) {
-    onTap(fmt::format("Button_{}", category), [this, category] { SetCategoryMenu(category); });
-  }
+  constexpr std::array<std::pair<Name, void (PellProductUI::*)()>, CategoryButtons> Categories{{
+      {"Button_0", &PellProductUI::OnCategoryAllButton},
+      {"Button_1", &PellProductUI::OnCategorySnackButton},
+      {"Button_2", &PellProductUI::OnCategoryDrinkButton},
+      {"Button_3", &PellProductUI::OnCategoryColdButton},
+      {"Button_4", &PellProductUI::OnCategoryFreshButton},
+      {"Button_5", &PellProductUI::OnCategoryRamenButton},
+      {"Button_6", &PellProductUI::OnCategoryEtcButton},
+  }};
+  for (const auto& [button, handler] : Categories) onTap(button, handler);
   SetTabMenu(SaleTab);
   SetCategoryMenu(AllOnDisplay);
 }

@@ -1,13 +1,13 @@
 // The Products tab: what is on sale, and the levelling of every product.
 #pragma once
 
+#include "economy/products/ProductData.h"
 #include "ui/base/ListRowUI.h"
 
 namespace pell {
 
 class OrderTableCellUI;
 class SaleTableCellUI;
-struct ProductData;
 
 class PellProductUI : public CGameUI {
  public:
@@ -32,6 +32,13 @@ class PellProductUI : public CGameUI {
 
   void OnSaleTabButton() { SetTabMenu(SaleTab); }
   void OnMgrTabButton() { SetTabMenu(MgrTab); }
+  void OnCategoryAllButton() { SetCategoryMenu(AllOnDisplay); }
+  void OnCategorySnackButton() { SetCategoryMenu(Category::Snack); }
+  void OnCategoryDrinkButton() { SetCategoryMenu(Category::Drink); }
+  void OnCategoryColdButton() { SetCategoryMenu(Category::Cold); }
+  void OnCategoryFreshButton() { SetCategoryMenu(Category::Fresh); }
+  void OnCategoryRamenButton() { SetCategoryMenu(Category::Ramen); }
+  void OnCategoryEtcButton() { SetCategoryMenu(Category::Etc); }
 
  private:
   void onShow() override;

@@ -19,6 +19,22 @@ class ShopUI : public CGameUI {
   void BuyCash(int index);
   void BuyAutoDisplay(int index);
   void BuyGemBuff(int index);
+  void OnPackageBuy1Button() { BuyPackage(0); }
+  void OnPackageBuy2Button() { BuyPackage(1); }
+  void OnPackageBuy3Button() { BuyPackage(2); }
+  void OnBoxBuy1Button() { BuyBox(0); }
+  void OnBoxBuy2Button() { BuyBox(1); }
+  void OnBoxBuy3Button() { BuyBox(2); }
+  void OnProductBuy1Button() { BuyProduct(0); }
+  void OnProductBuy2Button() { BuyProduct(1); }
+  void OnProductBuy3Button() { BuyProduct(2); }
+  void OnProductBuy4Button() { BuyProduct(3); }
+  void OnCashBuy1Button() { BuyCash(0); }
+  void OnCashBuy2Button() { BuyCash(1); }
+  void OnCashBuy3Button() { BuyCash(2); }
+  void OnCashBuy4Button() { BuyCash(3); }
+  void OnCashBuy5Button() { BuyCash(4); }
+  void OnCashBuy6Button() { BuyCash(5); }
   void OnSpecialBuy1Button();
   void OnSpecialBuy2Button();
 
