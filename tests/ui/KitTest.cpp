@@ -62,6 +62,18 @@ TEST_F(Kit, APressedButtonGrowsAroundItsCentre) {
   EXPECT_EQ(button->normalImage()->boxInParent(), resting);
 }
 
+TEST_F(Kit, AnImageButtonDisabledWhilePressedShowsItsRestingFace) {
+  runtime.picture("face.png", {100, 40});
+  const auto button = CButtonImage::create("face.png", "face.png", "icon.png");
+  button->selected();
+  button->setEnabled(false);
+  const auto shown = std::ranges::find_if(button->children(), [](const NodePtr& child) {
+    return child->visible() && dynamic_cast<Sprite*>(child.get());
+  });
+  ASSERT_NE(shown, button->children().end());
+  EXPECT_FLOAT_EQ((*shown)->boxInParent().width, 100);
+}
+
 TEST_F(Kit, AListComesToRestBetweenItsEnds) {
   const struct {
     int cells;
