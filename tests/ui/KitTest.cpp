@@ -211,6 +211,18 @@ TEST_F(Kit, APageResistsPastItsTopAndGlidesNoFurtherThanItsLastRow) {
   }
 }
 
+TEST_F(Kit, ASearchlightHandsItsOpacityOnlyToItsSpriteChildren) {
+  const auto light = runtime.scene().add(CEffectCircleLight::create("nowhere"));
+  const auto glow = light->add(create<Sprite>());
+  runtime.run(1.5);
+  light->setOpacity(100);
+  EXPECT_EQ(light->opacity(), 255);
+  EXPECT_EQ(glow->opacity(), 100);
+  for (const NodePtr& wheel : light->children()) {
+    EXPECT_EQ(wheel->opacity(), wheel == glow ? 100 : 255);
+  }
+}
+
 TEST_F(Kit, EffectsLeaveNothingBehind) {
   Scene& scene = runtime.scene();
   const auto sales = scene.add(CEffectAlbaSales::create());
