@@ -29,7 +29,7 @@ class CCharBalloonSpeak : public engine::Node {
   CChar& speaker_;
 };
 
-// Always one line.
+// One line high, whatever the text: it is not split as speech is.
 class CCharBalloonTalk : public engine::Node {
  public:
   CCharBalloonTalk(const std::string& text, float seconds);
