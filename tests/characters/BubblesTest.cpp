@@ -1,6 +1,9 @@
 #include "characters/Shop.h"
 #include "characters/ai/CAi.h"
+#include "characters/balloons/CCharBalloon.h"
+#include "characters/balloons/SpeechBubbles.h"
 #include "characters/balloons/TalkBoxes.h"
+#include "characters/balloons/dormant/CCharBalloonQuestion.h"
 #include "characters/sales/SaleEffects.h"
 #include "economy/staff/EmployeeData.h"
 
@@ -10,6 +13,23 @@ namespace {
 using namespace engine;
 
 class Bubbles : public Shop {};
+
+// The labels anywhere below `node`, in drawing order.
+std::vector<const Label*> labelsIn(const Node& node) {
+  std::vector<const Label*> labels;
+  for (const NodePtr& child : node.children()) {
+    if (const auto* label = dynamic_cast<const Label*>(child.get())) labels.push_back(label);
+    std::ranges::copy(labelsIn(*child), std::back_inserter(labels));
+  }
+  return labels;
+}
+
+// The box of the bubble that a character shows over its head.
+const Node& bubbleBoxOf(const CChar& character) {
+  for (const NodePtr& child : character.children())
+    if (dynamic_cast<CCharBalloon*>(child.get())) return *child->children().at(0)->children().at(0);
+  throw std::runtime_error("no balloon");
+}
 
 // What the digit sprites of a sale spell, from left to right.
 std::string spelled(Node& effect) {
@@ -84,6 +104,37 @@ TEST_F(Bubbles, OneQuestionAtATimeAndAnUnansweredAskerLeaves) {
   game.wait(2);
   EXPECT_TRUE(asker->isLeaving());
   EXPECT_FALSE(characters().isShowQuestion());
+}
+
+TEST_F(Bubbles, ATalkStaysOneLineAndAQuestionIsLetteredAsSpeech) {
+  const auto talker = customerAt({1, 1});
+  talker->showTalk(0, "One", 0, 5);
+  const float oneLine = bubbleBoxOf(*talker).size().height;
+  talker->showTalk(0, "Two\nlines", 0, 5);
+  EXPECT_EQ(labelsIn(bubbleBoxOf(*talker)).size(), 1u);
+  EXPECT_EQ(bubbleBoxOf(*talker).size().height, oneLine);
+
+  talker->showSpeak("Hello", 0, false);
+  const TextStyle speech = labelsIn(bubbleBoxOf(*talker)).at(0)->style();
+  for (const int kind : {CCharBalloonQuestion::InWords, 2}) {
+    talker->clearBalloon();
+    talker->showQuestion(kind, "Tea?", "Yes", "No");
+    const auto labels = labelsIn(bubbleBoxOf(*talker));
+    ASSERT_EQ(labels.size(), kind == CCharBalloonQuestion::InWords ? 3u : 1u);
+    for (const Label* label : labels) {
+      EXPECT_EQ(label->style().size, speech.size) << label->text();
+      EXPECT_EQ(label->style().font, speech.font);
+    }
+  }
+}
+
+TEST_F(Bubbles, AGiftGuestsTipStandsOnItsOwnArrow) {
+  const auto tip = create<CCharBalloonTip>();
+  tip->showSpeak("Look\nhere", true, true);
+  const Node& box = *tip->children().at(0);
+  EXPECT_EQ(box.position(), Point{});
+  EXPECT_EQ(box.children().at(0)->position(), (Point{box.size().width / 2, -1}));
+  EXPECT_TRUE(tip->hit({0, 5}));
 }
 
 TEST_F(Bubbles, AnEmployeesBubbleCountsThroughItsBuffAndCoolDown) {

@@ -1,5 +1,6 @@
 // States, figures and furniture that no screen reaches, on the shipped content.
 #include "characters/Shop.h"
+#include "characters/ai/CAiTimers.h"
 #include "characters/ai/dormant/CAiAttack.h"
 #include "characters/ai/dormant/CAiShortCut.h"
 #include "characters/balloons/dormant/CCharBalloonItem.h"
@@ -52,6 +53,21 @@ class Dormant : public Shop {
     return game.waitUntil([&] { return state->isFinished(); }, 10) && !state->failed();
   }
 };
+
+// Half a second in quarter steps runs out exactly on the second step.
+TEST(Timers, ADelayOrASuccessTakesOneStepMoreThanGoodsAtAStand) {
+  const std::pair<std::shared_ptr<CAi>, int> timers[] = {{std::make_shared<CAiGetItem>(0.5f), 2},
+                                                         {std::make_shared<CAiDelay>(0.5f), 3},
+                                                         {std::make_shared<CAiSuccess>(0.5f), 3}};
+  for (const auto& [timer, steps] : timers) {
+    int taken = 0;
+    while (!timer->isFinished() && taken < 10) {
+      timer->Update(0.25f);
+      ++taken;
+    }
+    EXPECT_EQ(taken, steps) << timer->getName();
+  }
+}
 
 TEST_F(Dormant, ASearchByKindFindsOnlyGoodsLicensedAsThatKind) {
   for (const auto& [kind, found] : {std::pair(4u, true), {5u, false}, {0u, true}})

@@ -2,6 +2,7 @@
 #include "characters/ai/dormant/CAiAttack.h"
 #include "characters/clerks/CCharClerk.h"
 #include "characters/guests/CCharEventGuest.h"
+#include "characters/guests/CCharSpecialRich.h"
 #include "core/CGameShare.h"
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/guests/GuestMgr.h"
@@ -127,6 +128,16 @@ TEST_F(Guests, ARegularPaysForItsGoodsOnlyWhenTheyAreInStock) {
     EXPECT_DOUBLE_EQ(wallet().gold, gold);
     EXPECT_DOUBLE_EQ(wallet().stageQuestGold, gold);
   }
+}
+
+TEST_F(Guests, ARegularWithNothingSpecialSkipsItsTourAndStillLeaves) {
+  const auto plain =
+      characters().Create(Shopper, CharType::RegularGuest)->shared<CCharSpecialRich>();
+  plain->ClearAi();
+  plain->setBlockPoint({1, 3});
+  plain->tour();
+  EXPECT_FALSE(plain->hasAi());
+  EXPECT_THAT(roadOf(*plain), ElementsAre("AiFindDoor", "AiStoreOut"));
 }
 
 TEST_F(Guests, ATouchGameIsWonByATapAndLostByWaiting) {

@@ -62,6 +62,18 @@ TEST_F(Kit, APressedButtonGrowsAroundItsCentre) {
   EXPECT_EQ(button->normalImage()->boxInParent(), resting);
 }
 
+TEST_F(Kit, AnImageButtonDisabledWhilePressedShowsItsRestingFace) {
+  runtime.picture("face.png", {100, 40});
+  const auto button = CButtonImage::create("face.png", "face.png", "icon.png");
+  button->selected();
+  button->setEnabled(false);
+  const auto shown = std::ranges::find_if(button->children(), [](const NodePtr& child) {
+    return child->visible() && dynamic_cast<Sprite*>(child.get());
+  });
+  ASSERT_NE(shown, button->children().end());
+  EXPECT_FLOAT_EQ((*shown)->boxInParent().width, 100);
+}
+
 TEST_F(Kit, AListComesToRestBetweenItsEnds) {
   const struct {
     int cells;
@@ -196,6 +208,18 @@ TEST_F(Kit, APageResistsPastItsTopAndGlidesNoFurtherThanItsLastRow) {
   for (int i = 0; i < 2; ++i) {
     swipe({360, 600}, {0, 50}, 2);
     EXPECT_FLOAT_EQ(lastRow->pointToScene({}).y, 300);
+  }
+}
+
+TEST_F(Kit, ASearchlightHandsItsOpacityOnlyToItsSpriteChildren) {
+  const auto light = runtime.scene().add(CEffectCircleLight::create("nowhere"));
+  const auto glow = light->add(create<Sprite>());
+  runtime.run(1.5);
+  light->setOpacity(100);
+  EXPECT_EQ(light->opacity(), 255);
+  EXPECT_EQ(glow->opacity(), 100);
+  for (const NodePtr& wheel : light->children()) {
+    EXPECT_EQ(wheel->opacity(), wheel == glow ? 100 : 255);
   }
 }
 

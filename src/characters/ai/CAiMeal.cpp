@@ -4,6 +4,7 @@
 #include "characters/CCharMovie.h"
 #include "core/data/DataChar.h"
 #include "core/data/licence/DataItem.h"
+#include "core/util/Bearings.h"
 #include "core/util/Numbers.h"
 #include "ui/movie/CMoviePlay.h"
 #include "world/decorations/kinds/CDecoCook.h"
@@ -52,7 +53,7 @@ void CAiCook::Update(float step) {
 
   stage_ = Stage::Cook;
   owner().setAction(CharAction::Cook);
-  owner().setDirection(opposite(station->getDirection()));
+  owner().setDirection(reverseDirection(station->getDirection()));
   station->cooking(&owner(), [state = weak_from_this()] {
     if (const auto cooking = state.lock()) cooking->End();
   });
@@ -69,7 +70,7 @@ void CAiEat::Init() {
 }
 
 Point CAiEat::settle(CDeco&) {
-  owner().setDirection(opposite(line_.getFacing()));
+  owner().setDirection(reverseDirection(line_.getFacing()));
   owner().setAction(CharAction::Eat);
   return owner().getData()->eatStanding[underlying(owner().getDirection())];
 }

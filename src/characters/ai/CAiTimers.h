@@ -12,16 +12,24 @@ class CAiTimer : public CAi {
 
   void Update(float step) override {
     timeLeft_ -= step;
-    if (timeLeft_ <= 0) End();
+    if (isOver(timeLeft_)) End();
   }
+
+ protected:
+  // A delay or a success lasts until its time is past, not only used up.
+  virtual bool isOver(float timeLeft) const { return timeLeft < 0; }
 
  private:
   float timeLeft_;
 };
 
+// Goods are in the hand as soon as the time at the stand has run out.
 class CAiGetItem : public CAiTimer {
  public:
   explicit CAiGetItem(float seconds) : CAiTimer(AiName::GetItem, seconds) {}
+
+ protected:
+  bool isOver(float timeLeft) const override { return timeLeft <= 0; }
 };
 
 class CAiDelay : public CAiTimer {

@@ -19,17 +19,26 @@ constexpr float PopRate = 5;
 constexpr float OneLineHeight = 36;
 constexpr float SpeechMargin = 40;
 constexpr float TipMargin = 20;
+constexpr float SpeechSize = 14;
+constexpr float SecondLineSize = 15;
+constexpr float TipArrowY = -1;  // a gift guest's arrow hangs a pixel lower than a speaker's
 constexpr std::string_view SpeechArrow = "balloon_speak_arrow.png";
 
-// A box around the text, which is split at its first line break. `spare` stays free on the right.
-NodePtr createTextBubble(const std::string& text, float margin, std::string_view arrow,
-                         float spare = 0) {
-  auto& labels = CStringUtil::getInstance();
-  const size_t lineBreak = text.find('\n');
-  std::vector lines{labels.createLabel(text.substr(0, lineBreak), 14, Black)};
-  if (lineBreak != std::string::npos)
-    lines.push_back(labels.createLabel(text.substr(lineBreak + 1), 15, Black));
+using Lines = std::vector<std::shared_ptr<Label>>;
 
+// The text up to its first line break, and what follows it a size larger.
+Lines splitLines(const std::string& text) {
+  const size_t lineBreak = text.find('\n');
+  Lines lines{create<Label>(text.substr(0, lineBreak), characterBalloonSpeak())};
+  if (lineBreak != std::string::npos)
+    lines.push_back(
+        CStringUtil::getInstance().createLabel(text.substr(lineBreak + 1), SecondLineSize, Black));
+  return lines;
+}
+
+// A box around the lines, the first above the second. `spare` stays free on the right.
+NodePtr createTextBubble(const Lines& lines, float margin, std::string_view arrow, float arrowY = 0,
+                         float spare = 0) {
   Size widest;
   for (const auto& line : lines)
     widest = {std::max(widest.width, line->size().width),
@@ -37,12 +46,18 @@ NodePtr createTextBubble(const std::string& text, float margin, std::string_view
   const float secondLine = lines.size() > 1 ? widest.height : 0;
   const Size size{widest.width + margin + spare, OneLineHeight + secondLine};
 
-  const NodePtr box = createBubbleBox(size, arrow);
+  const NodePtr box = createBubbleBox(size, arrow, arrowY);
   Point at = size.middle() + Point{-spare, secondLine} / 2;
   for (const auto& line : lines) {
     box->add(line)->setPosition(at);
     at.y -= secondLine;
   }
+  return box;
+}
+
+NodePtr createSpeechBubble(const Lines& lines) {
+  const NodePtr box = createTextBubble(lines, SpeechMargin, SpeechArrow);
+  placeOverHead(*box);
   return box;
 }
 
@@ -56,17 +71,22 @@ void popIn(Node& bubble, float scale) {
 
 Action shrinkAway() { return act::scaleTo(PopSeconds, 0).eased(ease::in(PopRate)); }
 
-NodePtr createBubbleBox(Size size, std::string_view arrow) {
+TextStyle characterBalloonSpeak() { return CStringUtil::labelStyle(SpeechSize, Black); }
+
+NodePtr createBubbleBox(Size size, std::string_view arrow, float arrowY) {
   const auto box = create<ImageBox>("balloon_speak_bg.png", size);
   box->setAnchor({0.5f, 0});
-  box->setPosition(DataUIMgr::getInstance().getPosition("ui_character_balloon_speak_bg"));
-  box->add(create<Sprite>(arrow))->setPosition({size.width / 2, 0});
+  box->add(create<Sprite>(arrow))->setPosition({size.width / 2, arrowY});
   return box;
+}
+
+void placeOverHead(Node& box) {
+  box.setPosition(DataUIMgr::getInstance().getPosition("ui_character_balloon_speak_bg"));
 }
 
 CCharBalloonSpeak::CCharBalloonSpeak(const std::string& text, float seconds, CChar& speaker)
     : speaker_(speaker) {
-  add(createTextBubble(text, SpeechMargin, SpeechArrow));
+  add(createSpeechBubble(splitLines(text)));
   popIn(*this);
   if (seconds != 0)
     run(act::sequence(act::wait(seconds), shrinkAway(), act::call([this] { close(); })));
@@ -81,7 +101,7 @@ void CCharBalloonSpeak::close() {
 }
 
 CCharBalloonTalk::CCharBalloonTalk(const std::string& text, float seconds) {
-  add(createTextBubble(text, SpeechMargin, SpeechArrow));
+  add(createSpeechBubble({create<Label>(text, characterBalloonSpeak())}));
   popIn(*this);
   run(act::sequence(act::wait(seconds), shrinkAway(), act::detach()));
 }
@@ -90,7 +110,8 @@ void CCharBalloonTip::showSpeak(const std::string& text, bool go, bool mark) {
   const auto goSign = go ? create<Sprite>("balloon_event_go.png") : nullptr;
   const float spare = goSign ? goSign->size().width + 10 : 0;
   detachChildren();
-  box_ = add(createTextBubble(text, TipMargin, "balloon_event_arrow.png", spare));
+  box_ = add(
+      createTextBubble(splitLines(text), TipMargin, "balloon_event_arrow.png", TipArrowY, spare));
 
   const Size size = box_->size();
   if (goSign) box_->add(goSign)->setPosition({size.width - spare / 2 - 5, size.height / 2});

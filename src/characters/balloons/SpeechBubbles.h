@@ -3,6 +3,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 
 namespace pell {
 
@@ -10,8 +11,12 @@ class CChar;
 
 void popIn(engine::Node& bubble, float scale = 1);
 engine::Action shrinkAway();
+// The lettering of what characters say and ask.
+engine::TextStyle characterBalloonSpeak();
 // A white box that stands on its arrow's tip, at the origin of its parent.
-engine::NodePtr createBubbleBox(engine::Size size, std::string_view arrow);
+engine::NodePtr createBubbleBox(engine::Size size, std::string_view arrow, float arrowY = 0);
+// Where a character's speech stands over its head.
+void placeOverHead(engine::Node& box);
 
 // One line or two. A speaker who paused to say it goes on when it closes.
 class CCharBalloonSpeak : public engine::Node {
@@ -24,6 +29,7 @@ class CCharBalloonSpeak : public engine::Node {
   CChar& speaker_;
 };
 
+// One line high, whatever the text: it is not split as speech is.
 class CCharBalloonTalk : public engine::Node {
  public:
   CCharBalloonTalk(const std::string& text, float seconds);

@@ -75,7 +75,10 @@ void CCharSpecialRich::onEndErrand(CAi& state) {
   }
 }
 
-void CCharSpecialRich::tour() { special() ? queueAi<CAiTour>(special()->tour) : endBuy(); }
+// One with nothing special to do stands idle, and so walks out like any other customer.
+void CCharSpecialRich::tour() {
+  if (special()) queueAi<CAiTour>(special()->tour);
+}
 
 void CCharSpecialRich::findNextItem() {
   const CDecoDoor* door = findDoor();

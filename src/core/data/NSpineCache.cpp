@@ -13,12 +13,13 @@ int NSpineCache::addSpine(const std::string& name, const std::string& skeletonFi
   if (skeletons_.contains(name)) return 0;
   auto data = engine::loadSkeleton(skeletonFile, atlasFile);
   if (!data) return 0;
-  skeletons_[name] = std::move(data);
+  skeletons_[name] = {std::move(data)};
   return 1;
 }
 
 engine::SkeletonDataPtr NSpineCache::getData(std::string_view name) const {
-  return valueOr0(skeletons_, name);
+  const spDataInfo* entry = findValue(skeletons_, name);
+  return entry ? entry->data : nullptr;
 }
 
 bool NSpineCache::AddSpriteWithFile(const std::string& sheetFile,

@@ -11,6 +11,12 @@ namespace pell {
 
 class NSpineCache : public Singleton<NSpineCache> {
  public:
+  // What is kept of one skeleton. The engine reads the skeleton file and its atlas into one data
+  // set, so that is all there is to own.
+  struct spDataInfo {
+    engine::SkeletonDataPtr data;
+  };
+
   // 1 when it was added; 0 when the name is taken or the files can't be read.
   int addSpine(const std::string& name, const std::string& skeletonFile,
                const std::string& atlasFile);
@@ -23,7 +29,7 @@ class NSpineCache : public Singleton<NSpineCache> {
                          std::function<void(engine::TexturePtr)> loaded);
 
  private:
-  std::map<std::string, engine::SkeletonDataPtr, std::less<>> skeletons_;
+  std::map<std::string, spDataInfo, std::less<>> skeletons_;
 };
 
 }  // namespace pell

@@ -57,11 +57,15 @@ std::string CStringUtil::textOrKey(const std::string& key) const {
   return found == texts_.end() || found->second.empty() ? key : found->second;
 }
 
+TextStyle CStringUtil::labelStyle(float size, Color color) {
+  return {.font = CGameShare::getInstance().fontName,
+          .size = size,
+          .color = color,
+          .across = Align::Middle};
+}
+
 CStringUtil::LabelPtr CStringUtil::createLabel(std::string text, float size, Color color) {
-  return create<Label>(std::move(text), TextStyle{.font = CGameShare::getInstance().fontName,
-                                                  .size = size,
-                                                  .color = color,
-                                                  .across = Align::Middle});
+  return create<Label>(std::move(text), labelStyle(size, color));
 }
 
 CStringUtil::LabelPtr CStringUtil::createLabelStroke(std::string text, float size, Color color,

@@ -31,6 +31,7 @@ class CStringUtil : public Singleton<CStringUtil> {
   std::string textOrKey(const std::string& key) const;
 
   // In the current font, centred.
+  static engine::TextStyle labelStyle(float size, engine::Color color);
   LabelPtr createLabel(std::string text, float size, engine::Color color);
   LabelPtr createLabelStroke(std::string text, float size, engine::Color color,
                              engine::Color stroke, float strokeWidth);

@@ -62,15 +62,23 @@ void CButton::scaleFace(float scale) {
 }
 
 CButtonImage::Ptr CButtonImage::create(std::string_view image, std::string_view icon) {
-  return create(image, {}, icon);
+  auto button = create();
+  button->setImage(image);
+  button->addIcon(icon);
+  return button;
 }
 
+// A disabled button keeps its own copy of the resting face, so it never shows the pressed one.
 CButtonImage::Ptr CButtonImage::create(std::string_view normal, std::string_view selected,
                                        std::string_view icon) {
   auto button = create();
-  button->setImage(normal, selected);
-  button->add(CMoviePlay::create(icon))->setPosition(button->size().middle());
+  button->setImage(normal, selected, normal);
+  button->addIcon(icon);
   return button;
+}
+
+void CButtonImage::addIcon(std::string_view icon) {
+  add(CMoviePlay::create(icon))->setPosition(size().middle());
 }
 
 CButtonString::Ptr CButtonString::create(std::string_view image, const std::string& textKey) {

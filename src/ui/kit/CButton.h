@@ -53,6 +53,9 @@ class CButtonImage : public CButton {
   static Ptr create() { return engine::create<CButtonImage>(); }
   static Ptr create(std::string_view image, std::string_view icon);
   static Ptr create(std::string_view normal, std::string_view selected, std::string_view icon);
+
+ private:
+  void addIcon(std::string_view icon);
 };
 
 // With a caption.

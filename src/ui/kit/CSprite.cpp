@@ -39,10 +39,14 @@ void CSprite::setUIPosition(std::string_view layoutName) {
   setPosition(DataUIMgr::getInstance().getPosition(layoutName));
 }
 
-void CSprite::setOpacity(int opacity) {
-  for (const NodePtr& child : children()) {
+void setSpriteChildrenOpacity(Node& parent, int opacity) {
+  for (const NodePtr& child : parent.children()) {
     if (dynamic_cast<Sprite*>(child.get())) child->setOpacity(opacity);
   }
+}
+
+void CSprite::setOpacity(int opacity) {
+  setSpriteChildrenOpacity(*this, opacity);
   Sprite::setOpacity(opacity);
 }
 

@@ -8,6 +8,9 @@ namespace pell {
 
 class CLoaded;
 
+// Hands the opacity to those children that are sprites, and to no other node.
+void setSpriteChildrenOpacity(engine::Node& parent, int opacity);
+
 class CSprite : public engine::Sprite {
  public:
   using Ptr = std::shared_ptr<CSprite>;

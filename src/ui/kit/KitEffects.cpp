@@ -9,6 +9,7 @@
 #include "core/data/DataUIMgr.h"
 #include "core/util/Numbers.h"
 #include "engine/scene/Action.h"
+#include "ui/kit/CSprite.h"
 #include "ui/movie/CMoviePlay.h"
 
 namespace pell {
@@ -79,6 +80,8 @@ CEffectCircleLight::CEffectCircleLight() {
   setOpacity(0);
   run(act::together(act::scaleTo(3, 1), act::fadeTo(3, 255)).eased(ease::sineIn));
 }
+
+void CEffectCircleLight::setOpacity(int opacity) { setSpriteChildrenOpacity(*this, opacity); }
 
 std::shared_ptr<CEffectCircleLight> CEffectCircleLight::create(std::string_view layoutName) {
   auto light = engine::create<CEffectCircleLight>();

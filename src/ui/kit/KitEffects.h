@@ -25,6 +25,9 @@ class CEffectCircleLight : public engine::Sprite {
  public:
   CEffectCircleLight();
   static std::shared_ptr<CEffectCircleLight> create(std::string_view layoutName);
+
+  // Reaches its sprite children only; the wheels are plain nodes, so the beams keep theirs.
+  void setOpacity(int opacity) override;
 };
 
 // Any kind but the four colours draws a new colour for each rocket.

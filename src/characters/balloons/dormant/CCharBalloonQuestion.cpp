@@ -4,7 +4,7 @@
 
 #include "characters/balloons/SpeechBubbles.h"
 #include "core/data/DataUIMgr.h"
-#include "core/text/CStringUtil.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "ui/movie/CMoviePlay.h"
 
@@ -17,11 +17,9 @@ namespace {
 constexpr float SecondsToAnswer = 25;
 constexpr float BubbleScale = 0.7f;
 constexpr float PictureShare = 0.7f;  // of its button
-constexpr float TextSize = 18;
+constexpr float TitleScale = 1.3f;
 
-NodePtr createText(const std::string& text) {
-  return CStringUtil::getInstance().createLabel(text, TextSize, Black);
-}
+NodePtr createText(const std::string& text) { return create<Label>(text, characterBalloonSpeak()); }
 
 NodePtr createAnswer(const std::string& answer, bool inWords) {
   const auto button =
@@ -45,11 +43,12 @@ void CCharBalloonQuestion::show(int kind, const std::string& title, const std::s
   const auto& places = DataUIMgr::getInstance();
   const NodePtr box = add(
       createBubbleBox(places.getSize("ui_char_balloon_question_size"), "balloon_speak_arrow.png"));
+  placeOverHead(*box);
   const auto banner =
       box->add(CMoviePlay::create("ui_char_balloon_question_title", "balloon_question_title.png"));
   const NodePtr heading = banner->add(createText(title));
   heading->setPosition(banner->size().middle());
-  heading->setScale(1.3f);
+  heading->setScale(TitleScale);
 
   const bool inWords = kind == InWords;
   if (!inWords)
