@@ -38,7 +38,6 @@ inline constexpr std::array<Direction, 4> AllDirections{Direction::FrontLeft, Di
 constexpr Direction turned(Direction direction, int quarters) {
   return static_cast<Direction>(((static_cast<int>(direction) + quarters) % 4 + 4) % 4);
 }
-constexpr Direction opposite(Direction direction) { return turned(direction, 2); }
 constexpr bool showsFront(Direction direction) {
   return direction == Direction::FrontLeft || direction == Direction::FrontRight;
 }

@@ -3,6 +3,7 @@
 #include "characters/CChar.h"
 #include "characters/LocalSpace.h"
 #include "core/CGameShare.h"
+#include "core/util/Bearings.h"
 #include "core/util/Numbers.h"
 #include "world/decorations/CDecoMgr.h"
 #include "world/decorations/kinds/CDecoDoor.h"
@@ -68,7 +69,7 @@ void CAiStoreIn::startOnStreet() {
   const bool fromCorner = drawsOdd() || endsWall;
   const Block start = fromCorner ? door_ : door_ + Block{2, 2};
   owner().setLocalPoint(ontoStreet(door_, {Local::edgeOf(start.x), Local::edgeOf(start.y)}));
-  owner().setDirection(fromCorner ? downStreet(door_) : opposite(downStreet(door_)));
+  owner().setDirection(fromCorner ? downStreet(door_) : reverseDirection(downStreet(door_)));
   owner().sort();
 }
 
@@ -127,14 +128,14 @@ void CAiStoreOut::Init() { owner().setAction(CharAction::Walk); }
 void CAiStoreOut::Update(float step) {
   if (onStreet_) return CAiStreetWalk::Update(step);
 
-  const Direction outwards = opposite(inwards(door_));
+  const Direction outwards = reverseDirection(inwards(door_));
   owner().MoveAlong(outwards, step);
   // Out of a door in the left wall is a step past the street's line; out of the other, up to it.
   const Point here = owner().getLocalPoint();
   if (isInLeftWall(door_) ? here.x >= 0 : here.y > 0) return;
 
   owner().setLocalPoint(ontoStreet(door_, owner().getLocalPoint()));
-  owner().setDirection(drawsOdd() ? opposite(downStreet(door_)) : downStreet(door_));
+  owner().setDirection(drawsOdd() ? reverseDirection(downStreet(door_)) : downStreet(door_));
   onStreet_ = true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/DataDeco.h"
+#include "core/util/Bearings.h"
 #include "engine/scene/Node.h"
 #include "world/Grid.h"
 #include "world/decorations/DecoStates.h"
@@ -69,7 +70,7 @@ class CDeco : public engine::Node {
   int getBlock() const;
   engine::Point getGroundPoint() const { return {}; }
   Block getFrontPoint() const { return neighbour(block_, direction_); }
-  Block getBackPoint() const { return neighbour(block_, opposite(direction_)); }
+  Block getBackPoint() const { return neighbour(block_, reverseDirection(direction_)); }
   int getFloor() const { return floor_; }
   void setFloor(int floor) { floor_ = std::max(0, floor); }
   // False, and no change, for a direction that the record doesn't have.
