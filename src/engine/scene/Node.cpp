@@ -161,6 +161,13 @@ bool Node::shown() const { return visible_ && (!parent_ || parent_->shown()); }
 
 void Node::setOpacity(int opacity) { color_.a = std::uint8_t(std::clamp(opacity, 0, 255)); }
 
+int Node::seenOpacity() const {
+  float seen = opacity() / 255.f;
+  for (const Node* above = parent_; above && above->cascading_; above = above->parent_)
+    seen *= above->opacity() / 255.f;
+  return static_cast<int>(std::lround(seen * 255));
+}
+
 void Node::setTint(Color tint) { color_ = {tint.r, tint.g, tint.b, color_.a}; }
 
 TaskId Node::start(Task task) {

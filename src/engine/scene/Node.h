@@ -96,6 +96,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool shown() const;                       // visible, and so are all its ancestors
   int opacity() const { return color_.a; }  // 0 to 255
   virtual void setOpacity(int opacity);
+  // As drawn: its own opacity times those its ancestors hand down to it.
+  int seenOpacity() const;
   Color tint() const { return {color_.r, color_.g, color_.b}; }
   virtual void setTint(Color tint);  // its alpha is ignored
   void setCascading(bool handsDownOpacityAndTint) { cascading_ = handsDownOpacityAndTint; }

@@ -2,7 +2,6 @@
 
 #include "economy/MyStorePlayMainMgr.h"
 #include "economy/products/PellProductMgr.h"
-#include "popups/ScreenCover.h"
 #include "screens/products/ProductTexts.h"
 
 namespace pell {
@@ -13,7 +12,7 @@ constexpr TextId ChooseProduct{3012};
 
 void ProductChangePopupUI::InitUI() {
   loadDialog("GUI/Product/3_goods_popup_change.csb", "Button_close");
-  screenCoverOf(layout())->setTapListener([this] { OnBackButton(); });
+  onScreenCoverTap([this] { OnBackButton(); });
   list_ = listNamed(*this, "ListView");
   onTap("Button_upgrade", &ProductChangePopupUI::OnDisplayButton);
 }

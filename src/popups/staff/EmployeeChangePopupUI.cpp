@@ -4,7 +4,6 @@
 
 #include "core/util/Lookup.h"
 #include "economy/staff/PellEmployeeMgr.h"
-#include "popups/ScreenCover.h"
 #include "screens/staff/EmployeeView.h"
 #include "screens/staff/Staffing.h"
 
@@ -48,7 +47,7 @@ void EmployeeSlotControl::OnSelectButton() {
 
 void EmployeeChangePopupUI::InitUI() {
   loadDialog("GUI/Employee/4_employee_popup_change.csb");
-  screenCoverOf(layout())->setTapListener([this] { OnBackButton(); });
+  onScreenCoverTap([this] { OnBackButton(); });
   list_ = listNamed(*this, "ListView");
 }
 

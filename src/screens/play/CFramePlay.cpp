@@ -103,18 +103,12 @@ void CFramePlay::buildHud() {
 }
 
 void CFramePlay::bindTabButtons() {
-  using Handler = void (CFramePlay::*)();
-  constexpr std::array<std::pair<std::string_view, Handler>, 6> Tabs{{
-      {"Bottom_button1", &CFramePlay::OnPellDecoButton},
-      {"Bottom_button2", &CFramePlay::OnPellProductButton},
-      {"Bottom_button3", &CFramePlay::OnPellStoreButton},
-      {"Bottom_button4", &CFramePlay::OnPellEmployeeButton},
-      {"Bottom_button6", &CFramePlay::OnPellGuestButton},
-      {"Bottom_button5", &CFramePlay::OnShopButton},
-  }};
-  for (const auto& [button, handler] : Tabs) {
-    hud_->tabs.onTap(button, [this, handler] { (this->*handler)(); });
-  }
+  hud_->tabs.onTaps(*this, {{"Bottom_button1", &CFramePlay::OnPellDecoButton},
+                            {"Bottom_button2", &CFramePlay::OnPellProductButton},
+                            {"Bottom_button3", &CFramePlay::OnPellStoreButton},
+                            {"Bottom_button4", &CFramePlay::OnPellEmployeeButton},
+                            {"Bottom_button6", &CFramePlay::OnPellGuestButton},
+                            {"Bottom_button5", &CFramePlay::OnShopButton}});
   hud_->wallet.onTap("Button_payment", [this] { OnShopButton(); });
 }
 

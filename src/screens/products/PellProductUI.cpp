@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <utility>
 
 #include "economy/MyStorePlayMainMgr.h"
@@ -58,16 +57,13 @@ void PellProductUI::InitUI() {
   levelUpHand_ = plantGuideHand(child("Node_quest_order"));
   onTap("Button_sale", &PellProductUI::OnSaleTabButton);
   onTap("Button_order", &PellProductUI::OnMgrTabButton);
-  constexpr std::array<std::pair<Name, void (PellProductUI::*)()>, CategoryButtons> Categories{{
-      {"Button_0", &PellProductUI::OnCategoryAllButton},
-      {"Button_1", &PellProductUI::OnCategorySnackButton},
-      {"Button_2", &PellProductUI::OnCategoryDrinkButton},
-      {"Button_3", &PellProductUI::OnCategoryColdButton},
-      {"Button_4", &PellProductUI::OnCategoryFreshButton},
-      {"Button_5", &PellProductUI::OnCategoryRamenButton},
-      {"Button_6", &PellProductUI::OnCategoryEtcButton},
-  }};
-  for (const auto& [button, handler] : Categories) onTap(button, handler);
+  onTaps(*this, {{"Button_0", &PellProductUI::OnCategoryAllButton},
+                 {"Button_1", &PellProductUI::OnCategorySnackButton},
+                 {"Button_2", &PellProductUI::OnCategoryDrinkButton},
+                 {"Button_3", &PellProductUI::OnCategoryColdButton},
+                 {"Button_4", &PellProductUI::OnCategoryFreshButton},
+                 {"Button_5", &PellProductUI::OnCategoryRamenButton},
+                 {"Button_6", &PellProductUI::OnCategoryEtcButton}});
   SetTabMenu(SaleTab);
   SetCategoryMenu(AllOnDisplay);
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <utility>
 
 #include "core/CGameShare.h"
@@ -79,27 +78,24 @@ double offerAmount(float rate) {
 void ShopUI::InitUI() {
   loadLayout("GUI/Shop/5_shop_zq.csb");
   fitToScreen();
-  constexpr std::array<std::pair<Name, void (ShopUI::*)()>, 18> Buttons{{
-      {"pakage1_price", &ShopUI::OnPackageBuy1Button},
-      {"pakage2_price", &ShopUI::OnPackageBuy2Button},
-      {"pakage3_price", &ShopUI::OnPackageBuy3Button},
-      {"box_price1", &ShopUI::OnBoxBuy1Button},
-      {"box_price2", &ShopUI::OnBoxBuy2Button},
-      {"box_price3", &ShopUI::OnBoxBuy3Button},
-      {"goods_price1", &ShopUI::OnProductBuy1Button},
-      {"goods_price2", &ShopUI::OnProductBuy2Button},
-      {"goods_price3", &ShopUI::OnProductBuy3Button},
-      {"goods_price4", &ShopUI::OnProductBuy4Button},
-      {"bill_price1", &ShopUI::OnCashBuy1Button},
-      {"bill_price2", &ShopUI::OnCashBuy2Button},
-      {"bill_price3", &ShopUI::OnCashBuy3Button},
-      {"bill_price4", &ShopUI::OnCashBuy4Button},
-      {"bill_price5", &ShopUI::OnCashBuy5Button},
-      {"bill_price6", &ShopUI::OnCashBuy6Button},
-      {"sp1_price1", &ShopUI::OnSpecialBuy1Button},
-      {"sp2_price1", &ShopUI::OnSpecialBuy2Button},
-  }};
-  for (const auto& [button, handler] : Buttons) onTap(button, handler);
+  onTaps(*this, {{"pakage1_price", &ShopUI::OnPackageBuy1Button},
+                 {"pakage2_price", &ShopUI::OnPackageBuy2Button},
+                 {"pakage3_price", &ShopUI::OnPackageBuy3Button},
+                 {"box_price1", &ShopUI::OnBoxBuy1Button},
+                 {"box_price2", &ShopUI::OnBoxBuy2Button},
+                 {"box_price3", &ShopUI::OnBoxBuy3Button},
+                 {"goods_price1", &ShopUI::OnProductBuy1Button},
+                 {"goods_price2", &ShopUI::OnProductBuy2Button},
+                 {"goods_price3", &ShopUI::OnProductBuy3Button},
+                 {"goods_price4", &ShopUI::OnProductBuy4Button},
+                 {"bill_price1", &ShopUI::OnCashBuy1Button},
+                 {"bill_price2", &ShopUI::OnCashBuy2Button},
+                 {"bill_price3", &ShopUI::OnCashBuy3Button},
+                 {"bill_price4", &ShopUI::OnCashBuy4Button},
+                 {"bill_price5", &ShopUI::OnCashBuy5Button},
+                 {"bill_price6", &ShopUI::OnCashBuy6Button},
+                 {"sp1_price1", &ShopUI::OnSpecialBuy1Button},
+                 {"sp2_price1", &ShopUI::OnSpecialBuy2Button}});
   startUpdates();
 }
 

@@ -45,12 +45,17 @@ TaskId CGameUI::TweenScaleTo(Node& node, float seconds, float scale) {
 
 Layout& CGameUI::loadLayout(std::string_view file, Dim dim) {
   layout_ = create<Layout>(file);
+  screenCover_ = nullptr;
   if (dim != Dim::None) {
     const Color shade = Color::hex(0x000000, static_cast<std::uint8_t>(dim));
     layout_->add(create<ColorLayer>(shade, CoverSize), -1)->setPosition(-CoverSize.middle());
-    layout_->add(createScreenCover(), -1);
+    screenCover_ = layout_->add(createScreenCover(), -1).get();
   }
   return *layout_;
+}
+
+void CGameUI::onScreenCoverTap(std::function<void()> handler) {
+  if (screenCover_) screenCover_->setTapListener(std::move(handler));
 }
 
 Node& CGameUI::searchRoot() {

@@ -40,6 +40,9 @@ class CGameUI : public engine::Layer, public LayoutAccess {
   engine::Layout& loadLayout(std::string_view file, Dim dim = Dim::None);
   engine::Layout& layout() const { return *layout_; }
   engine::Node& searchRoot() override;
+  // What a tap on the dimmed cover under the layout does, without a sound. It swallows the tap
+  // either way; a layout loaded without a dim has no cover.
+  void onScreenCoverTap(std::function<void()> handler);
 
   // Fills the layout each time it is shown.
   virtual void onShow() {}
@@ -56,6 +59,7 @@ class CGameUI : public engine::Layer, public LayoutAccess {
 
  private:
   std::shared_ptr<engine::Layout> layout_;
+  engine::Button* screenCover_ = nullptr;  // owned by the layout
   engine::TaskId pendingGrant_ = 0;
 };
 

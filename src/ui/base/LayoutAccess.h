@@ -34,6 +34,12 @@ class LayoutAccess {
     return onTap(
         name, [owner = static_cast<Owner*>(this), handler] { (owner->*handler)(); }, root);
   }
+  // A family of buttons, each to its own handler of the owner: this view, or the screen that holds
+  // it. The owner outlives its buttons.
+  template <class Owner>
+  void onTaps(Owner& owner, std::initializer_list<std::pair<Name, void (Owner::*)()>> taps) {
+    for (const auto& [name, handler] : taps) onTap(name, [&owner, handler] { (owner.*handler)(); });
+  }
   engine::Button* addBtnFunc(Name name, TouchListener listener, Root root = nullptr);
   // A tap without the sound.
   engine::Button* addBtnClickFunc(Name name, std::function<void(engine::Widget&)> listener,

@@ -27,6 +27,19 @@ struct Ticker : Node {
   std::function<void()> tick;
 };
 
+TEST_F(NodeTest, ANodeIsSeenThroughTheOpacityHandedDownToIt) {
+  const NodePtr withheld = create();
+  withheld->setOpacity(0);
+  withheld->setCascading(false);
+  Node& half = *withheld->add(create());
+  half.setOpacity(128);
+  Node& quarter = *half.add(create());
+  quarter.setOpacity(128);
+  EXPECT_EQ(withheld->seenOpacity(), 0);
+  EXPECT_EQ(half.seenOpacity(), 128) << "a node that hands nothing down fades nothing below it";
+  EXPECT_EQ(quarter.seenOpacity(), 64);
+}
+
 TEST_F(NodeTest, ChildrenGoByZThenByArrival) {
   Scene& scene = runtime.scene();
   for (int tag = 0; const int z : {5, -1, 5, 0, 9}) scene.add(create(), z)->setTag(tag++);

@@ -1,12 +1,9 @@
 #include "world/decorations/pictures/CDecoShelf.h"
 
-#include <cmath>
-
 #include "core/data/DataDeco.h"
 #include "core/util/Lookup.h"
 #include "core/util/Numbers.h"
 #include "ui/movie/CMoviePlay.h"
-#include "world/decorations/pictures/CDecoStructure.h"
 #include "world/decorations/pictures/Motions.h"
 #include "world/goods/CGoods.h"
 
@@ -52,15 +49,8 @@ void CDecoGoods::setFlip(bool mirrored) {
   flipItem();
 }
 
-// A stand is faded at its structure: the decoration above it hands nothing down.
-int CDecoGoods::getOpacity() const {
-  float seen = 1;
-  for (const Node* node = picture_.get(); node; node = node->parent()) {
-    seen *= static_cast<float>(node->opacity()) / 255;
-    if (dynamic_cast<const CDecoStructure*>(node)) break;
-  }
-  return static_cast<int>(std::lround(seen * 255));
-}
+// A stand is faded at its structure, which hands the fade down to the goods.
+int CDecoGoods::getOpacity() const { return picture_ ? picture_->seenOpacity() : seenOpacity(); }
 
 void CDecoGoods::Update(float /*seconds*/) {
   if (loadingCircle_ && loaded()) showCircle(false);
