@@ -63,14 +63,16 @@ TEST_F(Kit, APressedButtonGrowsAroundItsCentre) {
 }
 
 TEST_F(Kit, AnImageButtonDisabledWhilePressedShowsItsRestingFace) {
-  runtime.picture("face.png", {100, 40});
-  const auto button = CButtonImage::create("face.png", "face.png", "icon.png");
+  const PicturePtr resting = runtime.picture("resting.png", {100, 40});
+  runtime.picture("pressed.png", {100, 40});
+  const auto button = CButtonImage::create("resting.png", "pressed.png", "icon.png");
   button->selected();
   button->setEnabled(false);
   const auto shown = std::ranges::find_if(button->children(), [](const NodePtr& child) {
     return child->visible() && dynamic_cast<Sprite*>(child.get());
   });
   ASSERT_NE(shown, button->children().end());
+  EXPECT_EQ((*shown)->shared<Sprite>()->picture(), resting);
   EXPECT_FLOAT_EQ((*shown)->boxInParent().width, 100);
 }
 

@@ -68,7 +68,8 @@ CButtonImage::Ptr CButtonImage::create(std::string_view image, std::string_view 
   return button;
 }
 
-// A disabled button keeps its own copy of the resting face, so it never shows the pressed one.
+// The disabled face is a copy of the resting one that a press never grows, so a disabled button
+// shows its resting face, at resting scale.
 CButtonImage::Ptr CButtonImage::create(std::string_view normal, std::string_view selected,
                                        std::string_view icon) {
   auto button = create();
