@@ -50,7 +50,7 @@ void CDecoGoods::setFlip(bool mirrored) {
 }
 
 // A stand is faded at its structure, which hands the fade down to the goods.
-int CDecoGoods::getOpacity() const { return picture_ ? picture_->seenOpacity() : seenOpacity(); }
+int CDecoGoods::getOpacity() const { return picture_->seenOpacity(); }
 
 void CDecoGoods::Update(float /*seconds*/) {
   if (loadingCircle_ && loaded()) showCircle(false);
