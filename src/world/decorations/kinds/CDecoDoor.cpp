@@ -33,7 +33,7 @@ bool CDecoDoor::canPlace(Block block) const {
 }
 
 bool CDecoDoor::canBuild(Block block) const {
-  return canPlace(block) && CGroundMgr::getInstance().getTileNode(block) && !hasWallDeco(block) &&
+  return canPlace(block) && hasTile(block) && !hasWallDeco(block) &&
          !hasWallDeco(block + Field::alongWall(block)) &&
          std::ranges::all_of(insideBlocks(block), isClear);
 }
